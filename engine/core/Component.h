@@ -1,0 +1,75 @@
+#pragma once
+// The base of everything the engine calls: creation, start, per-frame and contact hooks.
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+class Object;
+class Collider2D;
+
+class Component {
+public:
+    Component() : life_(std::make_shared<Life>()) {}
+    // Copies carry the settings only; the copy gets its own identity and owner.
+    Component(const Component& o) : enabled(o.enabled), life_(std::make_shared<Life>()) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    // Runs once when the component comes into being (added, or copied from a template),
+    // before any Start of the frame. May look up its own object's children; must not
+    // assume other objects have finished their own creation hooks.
+    virtual void Awake() {}
+    // Runs once, at the first frame the component is active, before its first Update.
+    virtual void Start() {}
+    // Runs once per frame while the object is active in the hierarchy and the component enabled.
+    virtual void Update() {}
+    // Run after each physics step: the first step an overlap exists, every step it lasts, the step it ends.
+    virtual void OnTriggerEnter(Collider2D& other) {}
+    virtual void OnTriggerStay(Collider2D& other) {}
+    virtual void OnTriggerExit(Collider2D& other) {}
+    // Runs at the end of the frame in which the object was destroyed, before it is freed.
+    virtual void OnDestroy() {}
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Console description of this component's type, or nothing.
+    virtual const reflect::TypeInfo* Type() const { return nullptr; }
+
+    Object& object() const { return *object_; }
+    Object* gameObject() const { return object_; }
+    bool isActiveAndEnabled() const;
+
+    // Timed routines owned by this component; they end when it is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    const std::shared_ptr<Life>& lifeToken() const { return life_; }
+
+    bool enabled = true;
+
+private:
+    friend class Object;
+    friend class Scene;
+    Object* object_ = nullptr;
+    std::shared_ptr<Life> life_;
+    bool started_ = false;
+};
+
+// Gives a component type its template copy: the copy constructor carries the settings.
+template <class T, class Base = Component>
+class Behaviour : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    const reflect::TypeInfo* Type() const override {
+        if constexpr (requires { &T::Reflect; }) return &reflect::TypeOf<T>();
+        else return nullptr;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // logical screen pixels, origin top-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Touches of this frame. Backends (a window's mouse and fingers, the driver) feed it.
+class Input {
+public:
+    int touchCount() const { return int(touches_.size()); }
+    const Touch& GetTouch(int i) const { return touches_[size_t(i)]; }
+
+    // A new touch begins this frame; it ends on its own next frame unless held.
+    void BeginTouch(int fingerId, Vec2 screen, bool held = false);
+    void MoveTouch(int fingerId, Vec2 screen);
+    void EndTouch(int fingerId);
+    // Called by the frame loop before the per-frame hooks: ages the phases of last frame.
+    void NextFrame();
+
+private:
+    struct Held { Touch t; bool held; bool ending; };
+    std::vector<Held> held_;
+    std::vector<Touch> touches_;
+    void Publish();
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+bool Component::isActiveAndEnabled() const { return enabled && object_ && object_->activeInHierarchy() && !object_->isDestroyed(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return Current().scheduler.Start(this, std::move(routine)); }
+void Component::StopRoutine(RoutineHandle handle) { Current().scheduler.Stop(handle); }
+void Component::StopAllRoutines() { Current().scheduler.StopAll(this); }
+
+Object::Object(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene), life_(std::make_shared<Life>()) {
+    transform.owner_ = this;
+}
+
+Object::~Object() {
+    life_->alive = false;
+    // Components go before the hierarchy links they may still read.
+    components_.clear();
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) {
+    Affine world = transform.worldMatrix();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        Affine local = parent_ ? parent_->transform.worldMatrix().inverse() * world : world;
+        transform.localPosition.x = local.tx;
+        transform.localPosition.y = local.ty;
+        transform.localRotation = local.angleDegrees();
+    }
+}
+
+void Object::SetSiblingIndex(size_t index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    std::erase(sib, this);
+    sib.insert(sib.begin() + std::min(index, sib.size()), this);
+}
+
+Object* Object::Find(const std::string& path) const {
+    const Object* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Object* next = nullptr;
+        for (Object* ch : cur->children_)
+            if (ch->name == part && !ch->isDestroyed()) { next = ch; break; }
+        cur = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Object*>(cur);
+}
+
+Object* Object::FindDeep(const std::string& n) const {
+    for (Object* ch : children_) {
+        if (ch->name == n && !ch->isDestroyed()) return ch;
+        if (Object* d = ch->FindDeep(n)) return d;
+    }
+    return nullptr;
+}
+
+void Object::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    // The creation hook of a template's component waits until the template is copied.
+    if (!template_) raw->Awake();
+}
+
+// ---- Transform
+
+Affine Transform::worldMatrix() const {
+    Affine m = localMatrix();
+    for (const Object* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) m = p->transform.localMatrix() * m;
+    return m;
+}
+
+void Transform::SetPosition(Vec2 world) {
+    Vec2 local = world;
+    if (owner_ && owner_->parent_) local = owner_->parent_->transform.worldMatrix().inverse().apply(world);
+    localPosition.x = local.x;
+    localPosition.y = local.y;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    float parentRot = (owner_ && owner_->parent_) ? owner_->parent_->transform.rotation() : 0.f;
+    localRotation = worldDegrees - parentRot;
+}
+
+void Transform::Translate(Vec2 delta, bool self) {
+    Vec2 d = delta;
+    if (self) {
+        Affine m = Affine::Make({0, 0}, rotation(), {1, 1});
+        d = m.applyVector(delta);
+    }
+    SetPosition(position() + d);
+}
+
+Vec2 Transform::right() const { return Affine::Make({0, 0}, rotation(), {1, 1}).applyVector({1, 0}); }
+Vec2 Transform::up() const { return Affine::Make({0, 0}, rotation(), {1, 1}).applyVector({0, 1}); }
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// Scene objects: name, tag, active flag, transform, ordered children and components.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Scene;
+class Object;
+
+class Transform {
+public:
+    Vec3 localPosition{};
+    float localRotation = 0;  // degrees about z, counter-clockwise
+    Vec2 localScale{1, 1};
+
+    Affine localMatrix() const { return Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale); }
+    Affine worldMatrix() const;
+    Vec2 position() const { return worldMatrix().apply({0, 0}); }
+    float rotation() const { return worldMatrix().angleDegrees(); }
+    void SetPosition(Vec2 world);
+    void SetRotation(float worldDegrees);
+    // Moves along the object's own axes when `self` is true, along the world's otherwise.
+    void Translate(Vec2 delta, bool self = true);
+    Vec2 right() const;
+    Vec2 up() const;
+
+private:
+    friend class Object;
+    Object* owner_ = nullptr;
+};
+
+class Object {
+public:
+    static void Reflect(reflect::Builder<Object>& b);
+    Object(Scene& scene, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform;
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+    bool isTemplate() const { return template_; }
+    bool isDestroyed() const { return destroyPending_ || !life_->alive; }
+
+    Object* parent() const { return parent_; }
+    const std::vector<Object*>& children() const { return children_; }
+    // Keeps the world position when `keepWorld` is true, like re-parenting in an editor.
+    void SetParent(Object* parent, bool keepWorld = false);
+    void SetSiblingIndex(size_t index);
+    // Direct child by name, or a descendant when the name has '/' separators ("Panel/Title").
+    Object* Find(const std::string& path) const;
+    Object* FindDeep(const std::string& name) const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = true) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : children_) {
+            if (!includeInactive && !ch->activeSelf()) continue;
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* ch : children_) ch->GetComponentsInChildren(out);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Scene& scene() const { return *scene_; }
+    const std::shared_ptr<Life>& lifeToken() const { return life_; }
+    uint64_t id() const { return id_; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    void Attach(std::unique_ptr<Component> c);
+
+    Scene* scene_;
+    uint64_t id_ = 0;
+    bool active_ = true;
+    bool template_ = false;
+    bool destroyPending_ = false;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<Life> life_;
+};
+
+}  // namespace engine

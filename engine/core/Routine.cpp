@@ -1,0 +1,115 @@
+#include "engine/core/Routine.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Scheduler& ActiveScheduler() { return Current().scheduler; }
+
+void Wait::await_suspend(Routine::Handle h) const noexcept {
+    auto& s = ActiveScheduler();
+    h.promise().wakeTime = s.gameTime + double(seconds);
+    h.promise().wakeFrame = s.frame + 1;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    auto& s = ActiveScheduler();
+    h.promise().wakeTime = s.gameTime;
+    h.promise().wakeFrame = s.frame + 1;
+}
+
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::Clear() {
+    for (auto& e : entries_)
+        if (e->handle) e->handle.destroy();
+    entries_.clear();
+}
+
+RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
+    auto h = routine.release();
+    if (!h) return {};
+    auto e = std::make_unique<Entry>();
+    e->id = nextId_++;
+    e->owner = owner;
+    e->ownerLife = owner ? owner->lifeToken() : nullptr;
+    e->handle = h;
+    Entry& ref = *e;
+    entries_.push_back(std::move(e));
+    RoutineHandle handle{ref.id};
+    // A new routine runs at once up to its first wait.
+    Resume(ref);
+    return handle;
+}
+
+void Scheduler::Resume(Entry& e) {
+    e.running = true;
+    ++depth_;
+    e.handle.resume();
+    --depth_;
+    e.running = false;
+    if (e.handle.done()) e.finished = true;
+    if (e.finished || e.cancelled) {
+        e.handle.destroy();
+        e.handle = nullptr;
+    }
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_) {
+        if (e->id != handle.id || !e->handle) continue;
+        e->cancelled = true;
+        // A routine that stops itself ends at its next wait.
+        if (!e->running) { e->handle.destroy(); e->handle = nullptr; }
+    }
+}
+
+void Scheduler::StopAll(const Component* owner) {
+    for (auto& e : entries_) {
+        if (e->owner != owner || !e->handle) continue;
+        e->cancelled = true;
+        if (!e->running) { e->handle.destroy(); e->handle = nullptr; }
+    }
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    for (auto& e : entries_)
+        if (e->id == handle.id) return e->handle != nullptr && !e->cancelled;
+    return false;
+}
+
+size_t Scheduler::count() const {
+    size_t n = 0;
+    for (auto& e : entries_) n += (e->handle && !e->cancelled) ? 1 : 0;
+    return n;
+}
+
+void Scheduler::Tick() {
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n && i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (!e.handle || e.running) continue;
+        if (e.ownerLife && !e.ownerLife->alive) {
+            e.handle.destroy();
+            e.handle = nullptr;
+            continue;
+        }
+        auto& p = e.handle.promise();
+        if (frame < p.wakeFrame || gameTime + 1e-9 < p.wakeTime) continue;
+        Resume(e);
+    }
+    Sweep();
+}
+
+void Scheduler::Sweep() {
+    if (depth_ > 0) return;
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+        if (e->handle && e->ownerLife && !e->ownerLife->alive) { e->handle.destroy(); e->handle = nullptr; }
+        return e->handle == nullptr;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The scene: owns every object, runs the frame's hooks, and destroys at the end of the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene() = default;
+    ~Scene();
+    Scene(const Scene&) = delete;
+
+    Object& CreateObject(const std::string& name, Object* parent = nullptr);
+    // A template is kept out of play: no hooks run on it, lookups skip it, it is only copied.
+    Object& CreateTemplate(const std::string& name);
+    // Copies a whole object tree with its components under `parent` (last child).
+    Object& Instantiate(const Object& original, Object* parent = nullptr);
+    // Takes effect at the end of the frame; the object and its children then read as nothing.
+    void Destroy(Object& object);
+    // Runs the end-of-frame destruction now (the frame loop calls it once per frame).
+    void FlushDestroyed();
+    // Destroys every object at once (the end of the game).
+    void Clear();
+
+    // First live component of type T, templates excluded, in creation order.
+    template <class T>
+    T* FindFirst(bool includeInactive = true) const {
+        for (auto& o : objects_) {
+            if (o->template_ || o->isDestroyed()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    Object* FindObject(const std::string& name) const;
+    template <class T>
+    void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (o->template_ || o->isDestroyed()) continue;
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            for (auto& c : o->components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+
+    // Start hooks for components not yet started, then the per-frame hooks.
+    void RunUpdates();
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+private:
+    friend class Object;
+    void DestroyNow(Object* o);
+    void CopyTree(const Object& src, Object& dst);
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Object*> pendingDestroy_;
+    uint64_t nextId_ = 1;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// 2D physics on Box2D: bodies, colliders, triggers between any two colliders, point queries.
+#include <box2d/box2d.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+class Rigidbody2D : public Behaviour<Rigidbody2D> {
+public:
+    static void Reflect(reflect::Builder<Rigidbody2D>& b);
+    BodyType bodyType = BodyType::Kinematic;
+    float gravityScale = 1.f;
+    float mass = 1.f;
+
+    // The body's angle in degrees, counter-clockwise, as of the last physics step.
+    float rotation() const;
+    Vec2 position() const;
+    // Asked-for pose, reached at the next physics step; when asked twice, the last one counts.
+    void MoveRotation(float degrees) { pendingRotation_ = degrees; }
+    void MovePosition(Vec2 world) { pendingPosition_ = world; }
+    void AddForce(Vec2 force);
+    void AddRelativeForce(Vec2 localForce);
+    void AddImpulse(Vec2 impulse);
+    void AddRelativeImpulse(Vec2 localImpulse);
+    void SetBodyType(BodyType type);
+    Vec2 velocity() const;
+    void SetVelocity(Vec2 v);
+
+    ~Rigidbody2D() override;
+    void OnDestroy() override;
+    b2Body* body() const { return body_; }
+
+private:
+    friend class PhysicsWorld;
+    b2Body* body_ = nullptr;
+    std::optional<float> pendingRotation_;
+    std::optional<Vec2> pendingPosition_;
+    Vec2 syncedPos_{};
+    float syncedRot_ = 0;
+};
+
+class Collider2D : public Behaviour<Collider2D> {
+public:
+    enum class Shape { Box, Circle };
+    Shape shape = Shape::Box;
+    Vec2 size{1, 1};   // box size in the object's units
+    float radius = 0.5f;
+    Vec2 offset{};
+    bool isTrigger = false;
+
+    Rigidbody2D* attachedRigidbody() const;
+    // True when the world point lies inside the collider.
+    bool OverlapPoint(Vec2 world) const;
+
+    ~Collider2D() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownBody_ = nullptr;   // a follower body when the object has no rigid body of its own
+    Vec2 builtScale_{0, 0};
+    Vec2 lastPos_{};
+    float lastRot_ = 0;
+    uint64_t serial_ = 0;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    Vec2 gravity{0, -9.81f};
+    // One step: apply asked-for poses, integrate, copy poses back, report trigger contacts.
+    void Step(float dt);
+    // The collider at a world point: the newest one whose shape contains it, or nothing.
+    Collider2D* OverlapPoint(Vec2 world) const;
+    void Forget(Collider2D* c);
+    void Forget(Rigidbody2D* rb);
+    b2World& world() { return *world_; }
+
+private:
+    void Attach(Collider2D* c);
+    void EnsureBody(Rigidbody2D* rb);
+    void ReportContacts();
+    std::unique_ptr<b2World> world_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::set<std::pair<uint64_t, uint64_t>> touching_;
+    std::map<uint64_t, Collider2D*> bySerial_;
+    uint64_t nextSerial_ = 1;
+};
+
+}  // namespace engine

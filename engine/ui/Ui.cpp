@@ -1,0 +1,45 @@
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+Rect UiRect::screenRect() const {
+    Rect parent{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
+    for (Object* p = object().parent(); p; p = p->parent()) {
+        if (auto* pr = p->GetComponent<UiRect>()) { parent = pr->screenRect(); break; }
+    }
+    float w = size.x < 0 ? parent.w + size.x : size.x;
+    float h = size.y < 0 ? parent.h + size.y : size.y;
+    float ax = parent.x + parent.w * anchor.x + offset.x;
+    float ay = parent.y + parent.h * anchor.y + offset.y;
+    return {ax - w * pivot.x, ay - h * pivot.y, w, h};
+}
+
+bool Button::Press() {
+    if (!usable()) return false;
+    if (onClick) onClick();
+    return true;
+}
+
+float Slider::Fit(float v) const {
+    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    v = std::clamp(v, lo, hi);
+    if (wholeNumbers) v = std::nearbyint(v);
+    return v;
+}
+
+void Slider::SetValue(float v) {
+    float f = Fit(v);
+    if (f == value_) return;
+    value_ = f;
+    if (onValueChanged) onValueChanged(value_);
+}
+
+void Slider::SetValueWithoutNotify(float v) { value_ = Fit(v); }
+
+}  // namespace engine
