@@ -1,0 +1,92 @@
+#pragma once
+// Draws a scene with SDL_Renderer: the world's sprites through the main camera, then the canvases.
+// Windowed, the frame is drawn at the logical size and letterboxed into the window; off-screen, into
+// a memory surface (no display needed), for screenshots and tests.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/media/Image.h"
+#include "engine/render/Color.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Ui.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Scene;
+class Object;
+class Camera;
+class Slider;
+
+class Renderer {
+public:
+    // A memory surface of the logical size; works with SDL_VIDEODRIVER=dummy or no video at all.
+    static std::unique_ptr<Renderer> CreateOffscreen(std::string* error = nullptr);
+    // Draws into `window` (which must outlive the renderer). Vsync is off: the frame loop paces itself.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, std::string* error = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Sprite images by name; asked once per name, the texture is kept.
+    std::function<Image(const std::string&)> imageProvider;
+    // False with a message naming the path when it can't be read; labels then draw nothing.
+    bool SetFont(const std::string& path, const std::string& boldPath = "");
+
+    // Clears to the main camera's background and draws the whole frame at the logical size.
+    void Draw(const Scene& scene);
+    // Windowed: shows the drawn frame letterboxed in the window. Off-screen: nothing.
+    void Present();
+    // The current frame as a PNG file of the logical size.
+    bool SavePng(const std::string& path, std::string* error = nullptr);
+    // The current frame's pixels (0xAARRGGBB).
+    bool ReadFrame(Image& out);
+
+    // Drawing in logical pixels on top of the frame (overlays).
+    void FillRect(const Rect& r, Color c);
+    // Returns the drawn text's size; nothing is drawn without a font.
+    Vec2 DrawText(const std::string& text, const Rect& r, int size, Color c, TextAlign align = TextAlign::Left, bool bold = false,
+                  bool wrap = false, bool centreVertically = true);
+
+    // Drops every texture (after the device lost them); they are made again on the next draw.
+    void ReloadTextures();
+
+    bool windowed() const { return window_ != nullptr; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextCache& text() { return *text_; }
+    size_t spriteTextureCount() const { return sprites_.size(); }
+
+private:
+    Renderer() = default;
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    const Tex* Sprite(const std::string& name);
+    void DrawWorld(const Scene& scene, const Camera& camera);
+    void DrawCanvas(Object& root);
+    void DrawUi(Object& o, Color tint, Vec2 shift);
+    void DrawUiOwn(Object& o, const Rect& r, Color tint);
+    void DrawSlider(Object& o, const Slider& s, const Rect& r, Color tint, Vec2 shift);
+    void DrawImage(const std::string& sprite, const Rect& r, Color c, bool sliced);
+    void PushClip(const Rect& r);
+    void PopClip();
+    void BeginTarget();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // off-screen pixels
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;    // windowed: the logical-size frame
+    std::unique_ptr<TextCache> text_;
+    std::unordered_map<std::string, Tex> sprites_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace engine

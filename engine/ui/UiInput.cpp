@@ -1,0 +1,118 @@
+#include "engine/ui/UiInput.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* Enabled(const Object& o) {
+    T* c = o.GetComponent<T>();
+    return c && c->enabled ? c : nullptr;
+}
+
+bool Targetable(const Object& o) {
+    if (!o.GetComponent<UiRect>()) return false;
+    if (Enabled<Button>(o) || Enabled<Slider>(o)) return true;
+    auto* img = Enabled<UiImage>(o);
+    return img && img->raycastTarget;
+}
+
+void Collect(Object& o, std::vector<Object*>& out) {
+    if (!o.activeSelf() || o.isDestroyed()) return;
+    if (Targetable(o)) out.push_back(&o);
+    for (Object* ch : o.children()) Collect(*ch, out);
+}
+
+}  // namespace
+
+std::vector<Object*> CanvasRootsInOrder(const Scene& scene) {
+    std::vector<Canvas*> all;
+    scene.FindAll(all, false);
+    std::vector<Canvas*> roots;
+    for (Canvas* c : all) {
+        if (!c->enabled) continue;
+        bool nested = false;
+        for (Object* p = c->object().parent(); p && !nested; p = p->parent())
+            if (Enabled<Canvas>(*p)) nested = true;
+        if (!nested) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Object*> out;
+    for (Canvas* c : roots) out.push_back(c->gameObject());
+    return out;
+}
+
+UiHit HitTestUi(const Scene& scene, Vec2 p) {
+    std::vector<Object*> order;
+    for (Object* root : CanvasRootsInOrder(scene)) Collect(*root, order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Object* o = *it;
+        if (!o->GetComponent<UiRect>()->screenRect().Contains(p)) continue;
+        UiHit hit;
+        hit.object = o;
+        // A picture inside a control acts for the control, as its visuals do.
+        for (Object* up = o; up; up = up->parent()) {
+            if ((hit.button = Enabled<Button>(*up))) break;
+            if ((hit.slider = Enabled<Slider>(*up))) break;
+            if (Enabled<Canvas>(*up)) break;
+        }
+        return hit;
+    }
+    return {};
+}
+
+float UiInput::SliderValueAt(const Slider& s, float x) {
+    auto* rect = s.object().GetComponent<UiRect>();
+    if (!rect) return s.value();
+    Rect r = rect->screenRect();
+    if (r.w <= 0) return s.value();
+    float t = std::clamp((x - r.x) / r.w, 0.f, 1.f);
+    return s.minValue + t * (s.maxValue - s.minValue);
+}
+
+bool UiInput::Owns(int fingerId) const {
+    return std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.fingerId == fingerId; });
+}
+
+bool UiInput::Process(Scene& scene, const Input& input) {
+    bool took = false;
+    // Touches that are gone (ended last frame, or never ended by the backend) release what they held.
+    std::erase_if(held_, [&](const Held& h) {
+        for (int i = 0; i < input.touchCount(); ++i)
+            if (input.GetTouch(i).fingerId == h.fingerId) return false;
+        return true;
+    });
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        if (t.phase == TouchPhase::Began) {
+            std::erase_if(held_, [&](const Held& h) { return h.fingerId == t.fingerId; });
+            UiHit hit = HitTestUi(scene, t.position);
+            lastOverUi_ = bool(hit);
+            if (!hit) continue;
+            took = true;
+            Held h{t.fingerId, nullptr};
+            if (hit.button) {
+                hit.button->Press();
+            } else if (hit.slider && hit.slider->interactable && hit.slider->isActiveAndEnabled()) {
+                h.slider.reset(hit.slider);
+                hit.slider->SetValue(SliderValueAt(*hit.slider, t.position.x));
+            }
+            held_.push_back(h);
+            continue;
+        }
+        for (auto& h : held_) {
+            if (h.fingerId != t.fingerId) continue;
+            Slider* s = h.slider.get();
+            if (s && s->interactable && s->isActiveAndEnabled()) s->SetValue(SliderValueAt(*s, t.position.x));
+        }
+        if (t.phase == TouchPhase::Ended)
+            std::erase_if(held_, [&](const Held& h) { return h.fingerId == t.fingerId; });
+    }
+    return took;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Touches to interface actions: a touch that begins on a button presses it, one that begins on a
+// slider drags it while held. Logic only, shared by the window and the headless driver.
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Ui.h"
+
+namespace engine {
+
+class Scene;
+class Object;
+
+// Canvas roots in drawing order: lowest sortOrder first, creation order on ties. Hidden ones are left out.
+std::vector<Object*> CanvasRootsInOrder(const Scene& scene);
+
+// What a point on the screen lands on, topmost (last drawn) first.
+struct UiHit {
+    Object* object = nullptr;  // the topmost button, slider or raycast-target image under the point
+    Button* button = nullptr;  // the button it belongs to (itself or an ancestor), if any
+    Slider* slider = nullptr;  // likewise for a slider
+    explicit operator bool() const { return object != nullptr; }
+};
+UiHit HitTestUi(const Scene& scene, Vec2 screen);
+
+class UiInput {
+public:
+    // Handles this frame's touches. True when a touch that began this frame landed on the interface
+    // (pressed a button, grabbed a slider, or was swallowed by an unusable control or a panel).
+    bool Process(Scene& scene, const Input& input);
+    // Whether the latest touch to begin was taken by the interface.
+    bool lastTouchOverUi() const { return lastOverUi_; }
+    // Whether `fingerId` is a touch the interface holds (a slider drag, or a touch that began on it).
+    bool Owns(int fingerId) const;
+    // Slider value at a screen x across its rectangle.
+    static float SliderValueAt(const Slider& slider, float screenX);
+
+private:
+    struct Held {
+        int fingerId;
+        Ref<Slider> slider;  // empty: a touch the interface took without dragging anything
+    };
+    std::vector<Held> held_;
+    bool lastOverUi_ = false;
+};
+
+}  // namespace engine
