@@ -35,6 +35,24 @@ T* Enabled(const Object& o) {
     return c && c->enabled ? c : nullptr;
 }
 
+// Transparent pixels take their opaque neighbours' colour, so smooth scaling leaves no dark fringe.
+void BleedEdges(Image& img) {
+    Image src = img;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            if (src.at(x, y) >> 24) continue;
+            unsigned r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!src.contains(x + dx, y + dy)) continue;
+                    uint32_t p = src.at(x + dx, y + dy);
+                    if (!(p >> 24)) continue;
+                    r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
+                }
+            if (n) img.at(x, y) = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+        }
+}
+
 Rect Shifted(Rect r, Vec2 s) { return {r.x + s.x, r.y + s.y, r.w, r.h}; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -98,6 +116,7 @@ const Renderer::Tex* Renderer::Sprite(const std::string& name) {
         std::fprintf(stderr, "veldrake: no image for sprite '%s'\n", name.c_str());
         return nullptr;
     }
+    BleedEdges(img);
     t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t.texture) {
         std::fprintf(stderr, "veldrake: texture for sprite '%s' failed: %s\n", name.c_str(), SDL_GetError());
