@@ -1,0 +1,120 @@
+#include "engine/audio/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+int MixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
+    auto fail = [&](const std::string& what) -> std::unique_ptr<MixerBackend> {
+        std::string msg = "no sound: " + what;
+        std::fprintf(stderr, "veldrake: %s\n", msg.c_str());
+        if (error) *error = msg;
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("audio did not start: ") + SDL_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail("no audio device opened: " + why);
+    }
+    std::unique_ptr<MixerBackend> m(new MixerBackend());
+    Mix_AllocateChannels(kChannels);
+    std::fill(std::begin(m->voiceOn_), std::end(m->voiceOn_), -1);
+    Mix_QuerySpec(&m->frequency_, &m->format_, &m->outChannels_);
+    return m;
+}
+
+MixerBackend::~MixerBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : chunks_)
+        if (c.chunk) Mix_FreeChunk(c.chunk);  // the samples are ours (QuickLoad), freed with `data`
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip) {
+    if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.chunk;
+    Chunk& c = chunks_[clip.name];
+    if (!clip.synthesize) return nullptr;
+    Pcm pcm = clip.synthesize();
+    if (pcm.samples.empty() || pcm.sampleRate <= 0) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, format_, Uint8(outChannels_), frequency_) < 0) {
+        std::fprintf(stderr, "veldrake: sound '%s' can't be converted: %s\n", clip.name.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    cvt.len = int(pcm.samples.size() * sizeof(int16_t));
+    c.data.resize(size_t(cvt.len) * size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(c.data.data(), pcm.samples.data(), size_t(cvt.len));
+    cvt.buf = c.data.data();
+    if (cvt.needed) {
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        c.data.resize(size_t(cvt.len_cvt));
+    }
+    c.chunk = Mix_QuickLoad_RAW(c.data.data(), Uint32(c.data.size()));
+    return c.chunk;
+}
+
+int MixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    int ch = -1;
+    for (int i = 0; i < kChannels && ch < 0; ++i)
+        if (!Mix_Playing(i)) ch = i;
+    if (ch < 0) {
+        // Every channel busy: the oldest sound gives way.
+        for (int i = 0; i < kChannels; ++i)
+            if (ch < 0 || started_[i] < started_[ch]) ch = i;
+        Mix_HaltChannel(ch);
+    }
+    Mix_Volume(ch, MixVolume(volume));  // before it starts, so the first samples are already at volume
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
+    serial_ = serial_ >= INT_MAX / kChannels - 1 ? 0 : serial_ + 1;
+    int voice = serial_ * kChannels + ch;
+    voiceOn_[ch] = voice;
+    started_[ch] = ++starts_;
+    return voice;
+}
+
+int MixerBackend::ChannelOf(int voice) const {
+    if (voice < 0) return -1;
+    int ch = voice % kChannels;
+    return voiceOn_[ch] == voice && Mix_Playing(ch) ? ch : -1;
+}
+
+bool MixerBackend::IsPlaying(int voice) const { return ChannelOf(voice) >= 0; }
+
+void MixerBackend::Stop(int voice) {
+    int ch = ChannelOf(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    voiceOn_[ch] = -1;
+}
+
+void MixerBackend::SetVolume(int voice, float volume) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+int MixerBackend::playingCount() const {
+    int n = 0;
+    for (int ch = 0; ch < kChannels; ++ch) n += voiceOn_[ch] >= 0 && Mix_Playing(ch);
+    return n;
+}
+
+float MixerBackend::VolumeOf(int voice) const {
+    int ch = ChannelOf(voice);
+    return ch < 0 ? -1.f : float(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
+}
+
+}  // namespace engine

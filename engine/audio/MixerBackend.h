@@ -1,0 +1,52 @@
+#pragma once
+// Real sound through SDL_mixer: each clip is synthesized and converted once, then played on a free channel.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerBackend : public AudioBackend {
+public:
+    static constexpr int kChannels = 32;
+    // Null when no audio device opens (the game then runs silent); the reason goes to `error`.
+    static std::unique_ptr<MixerBackend> Open(std::string* error = nullptr);
+    ~MixerBackend() override;
+    MixerBackend(const MixerBackend&) = delete;
+    MixerBackend& operator=(const MixerBackend&) = delete;
+
+    int Play(const AudioClip& clip, float volume, bool loop) override;
+    // A voice that has ended, or whose channel now plays a newer sound, is left alone.
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+
+    bool IsPlaying(int voice) const;
+    int ChannelOf(int voice) const;  // -1 once the voice is over or its channel reused
+    float VolumeOf(int voice) const;  // 0..1 as the mixer holds it, or -1
+    int playingCount() const;
+    size_t clipCount() const { return chunks_.size(); }
+
+private:
+    MixerBackend() = default;
+    struct Chunk {
+        Mix_Chunk* chunk = nullptr;
+        std::vector<unsigned char> data;
+    };
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
+
+    std::unordered_map<std::string, Chunk> chunks_;  // by clip name; a clip that gives no samples stays empty
+    int voiceOn_[kChannels];
+    unsigned long long started_[kChannels] = {};  // play order, to find the oldest sound
+    unsigned long long starts_ = 0;
+    int serial_ = 0;
+    int frequency_ = 44100;
+    unsigned short format_ = 0;
+    int outChannels_ = 2;
+};
+
+}  // namespace engine
