@@ -24,6 +24,7 @@ public:
     // Fixes the clock; it then runs on with game frames (unscaled), as a real clock would.
     void SetClock(double secondsOfDay, int dayOfYear);
     void UseRealClock() { clockFixed_ = false; }
+    bool clockFixed() const { return clockFixed_; }
     void AdvanceClock(double seconds);
 
     // Two-letter code of the system language ("en", "ru", ...).

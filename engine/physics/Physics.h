@@ -52,6 +52,7 @@ private:
 
 class Collider2D : public Behaviour<Collider2D> {
 public:
+    static void Reflect(reflect::Builder<Collider2D>& b);
     enum class Shape { Box, Circle };
     Shape shape = Shape::Box;
     Vec2 size{1, 1};   // box size in the object's units

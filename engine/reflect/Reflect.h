@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine::reflect {
@@ -150,6 +151,28 @@ struct Codec<std::string> {
     static std::string Parse(const json& j, std::string& out) {
         if (!j.is_string()) return "expected a string, got " + j.dump();
         out = j.get<std::string>();
+        return "";
+    }
+};
+
+template <>
+struct Codec<Vec2> {
+    static json ToJson(const Vec2& v) { return json::array({FloatJson(v.x), FloatJson(v.y)}); }
+    static std::string Parse(const json& j, Vec2& out) {
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return "expected [x, y]";
+        out = {j[0].get<float>(), j[1].get<float>()};
+        return "";
+    }
+};
+
+template <>
+struct Codec<Vec3> {
+    static json ToJson(const Vec3& v) { return json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
+    static std::string Parse(const json& j, Vec3& out) {
+        if (!j.is_array() || j.size() != 3) return "expected [x, y, z]";
+        for (auto& e : j)
+            if (!e.is_number()) return "expected [x, y, z]";
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
         return "";
     }
 };

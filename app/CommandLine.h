@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the game binary (see docs/driver.md).
+#include <optional>
+#include <string>
+
+#include "app/Game.h"
+
+enum class Mode { Window, Headless, Screenshot, Bot };
+
+struct CommandLine {
+    Mode mode = Mode::Window;
+    GameOptions game;
+    std::string script;        // --script FILE, or "-" for standard input
+    std::string screenshot;    // --screenshot FILE.png
+    int frames = 1;            // --frames N before the screenshot
+    int botRuns = 0;           // --runs N (bot)
+    double botMinutes = 0;     // --minutes M of game time (bot)
+    std::string botDifficulty = "normal";
+    bool help = false;
+};
+
+// Fills `out`; on a bad option returns false with the reason in `error`.
+bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+const char* UsageText();

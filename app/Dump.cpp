@@ -1,0 +1,11 @@
+#include "app/Dump.h"
+
+#include "app/dump/Sections.h"
+
+nlohmann::json DumpState(Game& game) {
+    nlohmann::json out = nlohmann::json::object();
+    DumpCore(game, out);
+    DumpCity(game, out);
+    DumpInterface(game, out);
+    return out;
+}

@@ -1,0 +1,70 @@
+#include "app/Game.h"
+
+#include <filesystem>
+#include <random>
+
+#include "content/scene/Tuning.h"
+#include "engine/ui/UiInput.h"
+
+namespace fs = std::filesystem;
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+    if (options_.contentDir.empty()) options_.contentDir = content::FindContentDir();
+    if (options_.dataDir.empty()) {
+        // Without a data folder of its own the game keeps nothing of the player's real profile.
+        std::random_device rd;
+        fs::path p = fs::temp_directory_path() / ("veldrake-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(p);
+        tempDir_ = p.string();
+        options_.dataDir = tempDir_;
+    }
+    Boot();
+}
+
+Game::~Game() {
+    Shutdown();
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(tempDir_, ec);
+    }
+}
+
+void Game::Boot() {
+    engine_ = std::make_unique<engine::Engine>();
+    auto& device = engine_->device;
+    device.systemLanguage = options_.lang.empty() ? engine::DetectSystemLanguage() : options_.lang;
+    device.echoLog = options_.echoLog;
+    if (options_.seed) device.Seed(*options_.seed + restarts_);
+    if (carriedClock_) device.SetClock(carriedClock_->secondsOfDay, carriedClock_->dayOfYear);
+    uiInput_ = engine::UiInput();
+    engine_->onInput = [this] { uiInput_.Process(engine_->scene, engine_->input); };
+    assets_ = std::make_unique<content::Assets>();
+    try {
+        content::BuildScene(*assets_, {options_.contentDir, options_.dataDir});
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+    console_ = std::make_unique<Console>(*this);
+}
+
+void Game::Shutdown() {
+    console_.reset();
+    engine_.reset();
+    assets_.reset();
+}
+
+void Game::Frame(float dt) { engine_->Step(dt); }
+
+void Game::Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+}
+
+void Game::Restart() {
+    engine::LocalClock clock = engine_->device.Now();
+    bool fixed = engine_->device.clockFixed();
+    Shutdown();
+    carriedClock_ = fixed ? std::optional<engine::LocalClock>(clock) : std::nullopt;
+    ++restarts_;
+    Boot();
+}

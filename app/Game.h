@@ -1,0 +1,50 @@
+#pragma once
+// One running game: the engine, the scene built from the tuning files, and the console.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "content/scene/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiInput.h"
+
+struct GameOptions {
+    std::string dataDir;                  // the private data folder; empty: a fresh temporary one
+    std::string contentDir;               // tuning files; empty: found beside the binary
+    std::string accountDir;               // the cloud account folder; empty: signed out
+    std::optional<uint64_t> seed;         // fixes every random draw
+    std::string lang;                     // the device's system language; empty: read from the system
+    bool echoLog = false;                 // debug log to stderr
+};
+
+class Game {
+public:
+    // Builds the scene; throws content::ContentError when the tuning can't be used.
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+
+    static constexpr float kFrame = 1.f / 60.f;
+    void Frame(float dt = kFrame);
+    void Frames(int n);
+    // Closes the game as a player would and starts it again on the same data folder.
+    void Restart();
+
+    engine::Engine& engine() { return *engine_; }
+    Console& console() { return *console_; }
+    const GameOptions& options() const { return options_; }
+
+private:
+    void Boot();
+    void Shutdown();
+    GameOptions options_;
+    std::string tempDir_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<content::Assets> assets_;
+    std::unique_ptr<Console> console_;
+    engine::UiInput uiInput_;
+    std::optional<engine::LocalClock> carriedClock_;
+    uint64_t restarts_ = 0;
+};

@@ -1,0 +1,42 @@
+#include "app/Game.h"
+#include "app/dump/Sections.h"
+#include "game/city/Building.h"
+#include "game/city/BuildPoint.h"
+#include "game/city/BuildingHolder.h"
+#include "game/core/LevelController.h"
+
+using engine::reflect::Codec;
+using engine::reflect::FloatJson;
+
+static nlohmann::json HouseJson(const Building& b, const LevelController& level) {
+    nlohmann::json h = {{"type", Codec<BuildingType>::ToJson(b.buildingType)},
+                        {"hp", FloatJson(b.currentHP)},
+                        {"fullHp", FloatJson(b.MaxHP)},
+                        {"condition", Codec<BuildingCondition>::ToJson(b.buildingCondition)}};
+    for (size_t i = 0; i < level.linesPool.size(); ++i) {
+        const BuildingHolder* street = level.linesPool[i].get();
+        if (!street) continue;
+        for (size_t k = 0; k < street->buildingPoints.size(); ++k)
+            if (street->buildingPoints[k].get() == b.parentPoint.get() && b.parentPoint) {
+                h["street"] = i;
+                h["point"] = k;
+            }
+    }
+    return h;
+}
+
+void DumpCity(Game& game, nlohmann::json& out) {
+    auto* level = LevelController::Instance();
+    out["stage"] = level->CurrentDifficultStage;
+    out["countBaseStages"] = level->countBaseStages;
+    out["isDayTime"] = level->isDayTime;
+    out["CurrentDifficultCoef"] = FloatJson(level->CurrentDifficultCoef);
+    out["MOD_Monster"] = FloatJson(level->MOD_Monster);
+    out["ExtraFaith"] = level->ExtraFaith;
+    out["IsDream"] = level->IsDream;
+    out["mainHouse"] = level->mainHouse ? HouseJson(*level->mainHouse, *level) : nlohmann::json(nullptr);
+    nlohmann::json town = nlohmann::json::array();
+    for (auto& h : level->currentTown)
+        if (h) town.push_back(HouseJson(*h, *level));
+    out["houses"] = town;
+}

@@ -1,0 +1,52 @@
+#include "content/scene/Builders.h"
+#include "game/Managers.h"
+
+namespace content {
+
+using engine::Current;
+
+engine::Object& MakeSprite(const std::string& name, engine::Object* parent, const std::string& sprite, engine::Vec2 pos,
+                           engine::Vec2 size, int layer, int order) {
+    engine::Object& o = Current().scene.CreateObject(name, parent);
+    o.transform.localPosition = {pos.x, pos.y, 0};
+    auto& sr = o.AddComponent<engine::SpriteRenderer>();
+    sr.sprite = sprite;
+    sr.size = size;
+    sr.sortingLayer = layer;
+    sr.sortingOrder = order;
+    return o;
+}
+
+engine::UiRect& MakeRect(engine::Object& o, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 offset, engine::Vec2 size) {
+    auto& r = o.AddComponent<engine::UiRect>();
+    r.anchor = anchor;
+    r.pivot = pivot;
+    r.offset = offset;
+    r.size = size;
+    return r;
+}
+
+void BuildScene(Assets& assets, const SceneOptions& options) {
+    // Managers first: their creation hooks register them before anything asks for one.
+#define VELDRAKE_MAKE_MANAGER(T) Current().scene.CreateObject(#T).AddComponent<T>();
+    VELDRAKE_MANAGERS(VELDRAKE_MAKE_MANAGER)
+#undef VELDRAKE_MAKE_MANAGER
+    SaveManager::Instance()->dataFolder = options.dataFolder;
+    LoadAssets(assets, options.contentDir);
+
+    TuningFile managers(options.contentDir, "managers.json");
+    managers.Apply(*MainGameManager::Instance(), managers.Require(managers.root(), "MainGameManager", "top"), "MainGameManager");
+    managers.Apply(*LevelController::Instance(), managers.Require(managers.root(), "LevelController", "top"), "LevelController");
+    managers.Apply(*InputManager::Instance(), managers.Require(managers.root(), "InputManager", "top"), "InputManager");
+    auto* level = LevelController::Instance();
+    if (level->difficultSteps.size() < 4) managers.Fail("LevelController.difficultSteps", "needs at least 4 entries");
+    if (!(level->minAngle < 0 && level->maxAngle > 0 && level->minAngle >= -45 && level->maxAngle <= 45))
+        managers.Fail("LevelController.minAngle/maxAngle", "need -45 <= minAngle < 0 < maxAngle <= 45");
+    if (level->StageBaseDuration <= 0) managers.Fail("LevelController.StageBaseDuration", "must be above 0");
+
+    BuildWorld(assets, options.contentDir);
+    BuildInterface();
+    BuildSpecializations(assets, options.contentDir);
+}
+
+}  // namespace content

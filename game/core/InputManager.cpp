@@ -1,0 +1,66 @@
+#include "game/core/InputManager.h"
+
+#include "engine/render/Camera.h"
+#include "game/core/LevelController.h"
+#include "game/threats/DefenceManager.h"
+#include "game/threats/MonsterUnit.h"
+#include "game/ui/UIManager.h"
+
+using engine::Current;
+
+void InputManager::Reflect(engine::reflect::Builder<InputManager>& b) {
+    b.field("hit", &InputManager::hit)
+        .field("tap3D", &InputManager::tap3D)
+        .field("tap2D", &InputManager::tap2D)
+        .field("isTapped", &InputManager::isTapped)
+        .field("isRight", &InputManager::isRight)
+        .tuning("tapDelay", &InputManager::tapDelay);
+}
+
+void InputManager::Update() {
+    auto* level = LevelController::Instance();
+    if (!isTapped || level->isForceBalance) {
+        StopRoutine(window_);
+        if (!level->isForceBalance) level->isGodHand = false;
+    } else if (isRight) {
+        level->ToTheRight(false);
+    } else {
+        level->ToTheLeft(false);
+    }
+
+    auto& input = Current().input;
+    if (input.touchCount() == 0) return;
+    const engine::Touch& touch = input.GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Began) return;
+    engine::Camera* cam = Current().mainCamera();
+    engine::Vec2 world = cam ? cam->ScreenToWorld(touch.position) : touch.position;
+    tap3D = {world.x, world.y, 0};
+    tap2D = world;
+    hit.reset(Current().physics.OverlapPoint(world));
+    if (!hit) {
+        isTapped = false;
+        return;
+    }
+    const std::string& tag = hit->object().tag;
+    if (tag == "Right") StartPush(true);
+    else if (tag == "Left") StartPush(false);
+    else if (tag == "Bonus") UIManager::Instance()->ToggleAirship(true);
+    else if (tag == "Monster") {
+        if (auto* monster = hit->object().GetComponent<MonsterUnit>()) DefenceManager::Instance()->SetTarget(monster);
+    }
+}
+
+void InputManager::StartPush(bool right) {
+    StopRoutine(window_);
+    isTapped = true;
+    isRight = right;
+    window_ = StartRoutine(TapDelayWait());
+    LevelController::Instance()->currentSmooth = LevelController::Instance()->TapPower;
+}
+
+engine::Routine InputManager::TapDelayWait() {
+    LevelController::Instance()->isGodHand = true;
+    co_await engine::Wait(tapDelay);
+    isTapped = false;
+    LevelController::Instance()->isGodHand = false;
+}

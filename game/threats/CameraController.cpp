@@ -1,0 +1,5 @@
+#include "game/threats/CameraController.h"
+
+void CameraController::Reflect(engine::reflect::Builder<CameraController>& b) {
+}
+

@@ -1,0 +1,10 @@
+#include "game/threats/DefenceManager.h"
+
+void DefenceManager::Reflect(engine::reflect::Builder<DefenceManager>& b) {
+    b.field("PowerBolts", &DefenceManager::PowerBolts)
+        .op("ToggleDefence", &DefenceManager::ToggleDefence);
+}
+
+void DefenceManager::ToggleDefence(bool, bool) {}
+void DefenceManager::SetTarget(MonsterUnit*) {}
+void DefenceManager::SetSkin(CitySkinProfile*) {}

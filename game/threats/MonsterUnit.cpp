@@ -1,0 +1,5 @@
+#include "game/threats/MonsterUnit.h"
+
+void MonsterUnit::Reflect(engine::reflect::Builder<MonsterUnit>& b) {
+    b.field("monsterType", &MonsterUnit::monsterType).field("isLeftSide", &MonsterUnit::isLeftSide);
+}

@@ -1,0 +1,11 @@
+#include "game/threats/SkillsManager.h"
+
+void SkillsManager::Reflect(engine::reflect::Builder<SkillsManager>& b) {
+    b.op("InitSkills", &SkillsManager::InitSkills)
+        .op("StopSkills", &SkillsManager::StopSkills)
+        .op("ToggleInteractOne", &SkillsManager::ToggleInteractOne);
+}
+
+void SkillsManager::InitSkills() {}
+void SkillsManager::StopSkills() {}
+void SkillsManager::ToggleInteractOne() {}

@@ -1,0 +1,5 @@
+#include "game/ui/BannerController.h"
+
+void BannerController::Reflect(engine::reflect::Builder<BannerController>& b) {
+}
+

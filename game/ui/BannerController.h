@@ -1,0 +1,8 @@
+#pragma once
+// The banner advert shown during play.
+#include "game/core/Singleton.h"
+
+class BannerController : public Singleton<BannerController> {
+public:
+    static void Reflect(engine::reflect::Builder<BannerController>& b);
+};

@@ -1,0 +1,7 @@
+#include "game/ui/DailyRewardManager.h"
+
+void DailyRewardManager::Reflect(engine::reflect::Builder<DailyRewardManager>& b) {
+    b.field("CurrentRewardIndex", &DailyRewardManager::CurrentRewardIndex)
+        .field("LastVisit", &DailyRewardManager::LastVisit);
+}
+

@@ -1,0 +1,5 @@
+#include "game/ui/ShopController.h"
+
+void ShopController::Reflect(engine::reflect::Builder<ShopController>& b) {
+}
+

@@ -1,0 +1,10 @@
+#include "game/ui/TutorialManager.h"
+
+void TutorialManager::Reflect(engine::reflect::Builder<TutorialManager>& b) {
+    b.field("currentTutorialStage", &TutorialManager::currentTutorialStage)
+        .op("InitTutorial", &TutorialManager::InitTutorial)
+        .op("SetStage", &TutorialManager::SetStage);
+}
+
+void TutorialManager::InitTutorial() {}
+void TutorialManager::SetStage() {}
