@@ -29,6 +29,8 @@ struct SavedGameMetadata {
     PlayedTime totalTimePlayed{0};
     std::int64_t lastModifiedMs = 0;  // wall clock of the commit, milliseconds since 1970 UTC
     std::uint64_t version = 0;        // which stored version of the saved game this is
+
+    bool operator==(const SavedGameMetadata&) const = default;
 };
 
 struct SavedGameMetadataUpdate {

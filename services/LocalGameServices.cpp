@@ -315,4 +315,10 @@ std::vector<SavedGameMetadata> LocalGameServices::Heads(const std::string& filen
     return heads;
 }
 
+std::shared_ptr<GameServicesClient> MakeGameServices(const fs::path& accountFolder, const fs::path& deviceFolder,
+                                                     LocalGameServicesSettings settings) {
+    if (accountFolder.empty()) return std::make_shared<SignedOutGameServices>();
+    return std::make_shared<LocalGameServices>(accountFolder, deviceFolder, settings);
+}
+
 }  // namespace services

@@ -66,4 +66,10 @@ private:
     AnswerQueue queue_;
 };
 
+// The client of one device: signed in to the account kept in `accountFolder`, or, when that is
+// empty, a device without an account.
+std::shared_ptr<GameServicesClient> MakeGameServices(const std::filesystem::path& accountFolder,
+                                                     const std::filesystem::path& deviceFolder,
+                                                     LocalGameServicesSettings settings = {});
+
 }  // namespace services

@@ -1,34 +1,95 @@
 #include "game/persistence/SaveManager.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "game/city/UpgradeManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
+#include "game/persistence/GPSGManager.h"
 #include "game/persistence/RecordFile.h"
 #include "game/threats/DefenceManager.h"
 #include "game/ui/DailyRewardManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SkinsManager.h"
 #include "game/ui/TutorialManager.h"
+#include "services/LocalGameServices.h"
+
+using engine::Current;
+using Status = services::SavedGameRequestStatus;
 
 namespace {
-RecordFile FileIn(const std::string& folder) {
-    return RecordFile(folder, [](const std::string& line) { engine::Current().device.Log(line); });
+
+void Log(const std::string& line) {
+    if (engine::HasCurrent()) Current().device.Log(line);
 }
+
+RecordFile FileIn(const std::string& folder) { return RecordFile(folder, Log, EngineLocalNow); }
+
+nlohmann::json MetadataJson(const services::SavedGameMetadata& m) {
+    return {{"filename", m.filename},
+            {"version", m.version},
+            {"description", m.description},
+            {"totalTimePlayed", TimeSpanToText(m.totalTimePlayed)}};
+}
+
 }  // namespace
 
+LocalDateTime EngineLocalNow() {
+    if (!engine::HasCurrent()) return LocalNow();
+    engine::LocalClock now = Current().device.Now();
+    using namespace std::chrono;
+    auto day = local_days{year{now.year} / January / 1} + days{now.dayOfYear - 1};
+    return LocalDateTime{day.time_since_epoch() + milliseconds{std::llround(now.secondsOfDay * 1000.0)}};
+}
+
 void SaveManager::Reflect(engine::reflect::Builder<SaveManager>& b) {
-    b.get("pp", [](SaveManager& s) { return s.GetData(); })
+    b.get("pp", [](SaveManager& s) -> PlayerParams* { return s.pp ? &*s.pp : nullptr; })
+        .get("ppJson", [](SaveManager& s) { return s.pp ? EncodePlayerParams(*s.pp) : std::string(); })
         .field("dataFolder", &SaveManager::dataFolder)
+        .field("lastSaveWritten", &SaveManager::lastSaveWritten)
+        .get("IsAuthenticated", [](SaveManager&) { return GPSGManager::IsAuthenticated(); })
+        .get("cloudWriting", [](SaveManager&) { return GPSGManager::WriteInProgress(); })
+        .get("gameMetadata", [](SaveManager&) {
+            return CloudView{GPSGManager::gameMetadata ? MetadataJson(*GPSGManager::gameMetadata) : nlohmann::json()};
+        })
+        .get("cloudVersions", [](SaveManager&) {
+            // Every version of the saved game that the account holds and no commit replaced.
+            nlohmann::json versions = nlohmann::json::array();
+            if (auto* local = dynamic_cast<services::LocalGameServices*>(GPSGManager::Client().get()))
+                for (const auto& m : local->Heads(GPSGManager::FILE_NAME)) versions.push_back(MetadataJson(m));
+            return CloudView{versions};
+        })
+        .op("SaveLocal", &SaveManager::SaveLocal)
         .op("LoadLocal", &SaveManager::LoadLocal)
         .op("EncodeData", &SaveManager::EncodeData)
+        .op("LoadParams", &SaveManager::LoadParams)
         .op("GetData", &SaveManager::GetData);
 }
 
-void SaveManager::BeginStartup() { LoadLocal(); }
+void SaveManager::OnAwake() {
+    GPSGManager::SetClock(EngineLocalNow);
+    GPSGManager::SetLog(Log);
+}
 
-void SaveManager::SaveLocal(int age, int crystalls, int faith, TimeSpan timeLast, int upgrades, float difCoef, int peopleBonus,
-                            bool isDream, float duration, int modificator) {
+void SaveManager::Update() { GPSGManager::Pump(); }
+
+void SaveManager::BeginStartup() {
+    GPSGManager::Init(false);
+    engine::Ref<SaveManager> self(this);
+    GPSGManager::Auth([self](bool success) {
+        if (!self) return;
+        if (!success) return self->LoadLocal();
+        GPSGManager::ReadSaveData(GPSGManager::FILE_NAME, [self](Status status, services::Bytes data) {
+            if (!self) return;
+            if (status == Status::Success) self->EncodeData(data);
+            else self->LoadLocal();
+        });
+    });
+}
+
+void SaveManager::SaveLocal(int age, int crystalls, int faith, TimeSpan timeLast, int upgrades, float difCoef,
+                            int peopleBonus, bool isDream, float duration, int modificator) {
     PlayerParams p;
     p.Faith = faith;
     p.Crystalls = crystalls;
@@ -85,39 +146,39 @@ void SaveManager::SaveLocal(int age, int crystalls, int faith, TimeSpan timeLast
     p.GothicCity = skins->GothicCity;
     p.CastleCity = skins->CastleCity;
     pp = p;
-    if (dataFolder.empty()) return;
-    FileIn(dataFolder).Save(EncodePlayerParams(pp));
+
+    std::string warning;
+    std::string text = EncodePlayerParams(*pp, &warning);
+    if (!warning.empty()) Log("Saving the record: " + warning);
+    // A file that could not be written is no reason to keep the record from the cloud.
+    lastSaveWritten = !dataFolder.empty() && FileIn(dataFolder).Save(text);
+    if (GPSGManager::IsAuthenticated()) GPSGManager::WriteSaveData(services::Bytes(text.begin(), text.end()));
 }
 
 void SaveManager::LoadLocal() {
-    if (dataFolder.empty()) {
-        LoadParams(nullptr);
-        return;
-    }
-    auto loaded = FileIn(dataFolder).Load();
-    if (loaded.record) {
-        pp = *loaded.record;
-        LoadParams(&pp);
-    } else {
-        LoadParams(nullptr);
-    }
+    pp.reset();
+    if (!dataFolder.empty()) pp = FileIn(dataFolder).Load().record;
+    MainGameManager::Instance()->Load(pp ? &*pp : nullptr);
 }
 
-void SaveManager::EncodeData(const std::string& data) {
-    if (data.empty()) {
-        LoadLocal();
-        return;
-    }
-    auto decoded = DecodePlayerParams(data);
+void SaveManager::EncodeData(const services::Bytes& data) {
+    if (data.empty()) return LoadLocal();
+    LoadParams(std::string(data.begin(), data.end()));
+}
+
+void SaveManager::LoadParams(const std::string& p) {
+    auto decoded = DecodePlayerParams(p);
     if (!decoded) {
-        engine::Current().device.Log("Cloud record unreadable: " + decoded.error);
-        LoadLocal();
-        return;
+        // The start-up must still end in one Load: the local file stands in for the cloud.
+        Log("The cloud record is not a record (" + decoded.error + "); loading the local file");
+        return LoadLocal();
     }
-    pp = *decoded.record;
-    LoadParams(&pp);
+    pp = decoded.record;
+    MainGameManager::Instance()->Load(&*pp);
 }
 
-void SaveManager::LoadParams(const PlayerParams* params) { MainGameManager::Instance()->Load(params); }
-
-std::string SaveManager::GetData() const { return EncodePlayerParams(pp); }
+services::Bytes SaveManager::GetData() const {
+    if (!pp) return {};
+    std::string text = EncodePlayerParams(*pp);
+    return services::Bytes(text.begin(), text.end());
+}
