@@ -12,6 +12,13 @@
 namespace engine {
 
 bool DisplayAvailable(std::string* why) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Saves probing (and the noise of) every driver when plainly no desktop session is there.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        if (why) *why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+#endif
     bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     if (!wasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = std::string("no display (") + SDL_GetError() + ")";
