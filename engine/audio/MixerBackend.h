@@ -25,6 +25,8 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
 
+    // Synthesizes and converts a clip now rather than at its first play.
+    void Preload(const AudioClip& clip) { ChunkFor(clip); }
     bool IsPlaying(int voice) const;
     int ChannelOf(int voice) const;  // -1 once the voice is over or its channel reused
     float VolumeOf(int voice) const;  // 0..1 as the mixer holds it, or -1

@@ -85,6 +85,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, std::str
     r->frame_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kLogicalWidth, kLogicalHeight);
     if (!r->frame_) return SetError(error, "frame texture"), nullptr;
     SDL_SetTextureScaleMode(r->frame_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(r->frame_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     r->text_ = std::make_unique<TextCache>(r->renderer_);
     return r;
@@ -130,6 +131,8 @@ const Renderer::Tex* Renderer::Sprite(const std::string& name) {
     return &t;
 }
 
+void Renderer::Preload(const std::string& sprite) { Sprite(sprite); }
+
 void Renderer::BeginTarget() {
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
 }
@@ -149,12 +152,19 @@ void Renderer::Draw(const Scene& scene) {
 void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     struct Item { const SpriteRenderer* sr; size_t order; };
     std::vector<Item> items;
+    std::vector<const Label*> labels;  // labels in the world, not on a canvas: drawn over the sprites
     size_t n = 0;
     for (auto& o : scene.objects()) {
         if (o->isTemplate() || o->isDestroyed() || !o->activeInHierarchy()) continue;
-        for (auto& c : o->components())
+        for (auto& c : o->components()) {
             if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get()); sr && sr->enabled && !sr->sprite.empty())
                 items.push_back({sr, n++});
+            else if (auto* l = dynamic_cast<const Label*>(c.get()); l && l->enabled && !l->text.empty()) {
+                bool onCanvas = false;
+                for (const Object* p = o.get(); p && !onCanvas; p = p->parent()) onCanvas = Enabled<Canvas>(*p) != nullptr;
+                if (!onCanvas) labels.push_back(l);
+            }
+        }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.sr->sortingLayer != b.sr->sortingLayer) return a.sr->sortingLayer < b.sr->sortingLayer;
@@ -199,6 +209,21 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
         Modulate(tex->texture, c);
         if (std::fabs(angle) < 1e-4f && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
         else SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+    }
+
+    if (!text_->hasFont()) return;
+    for (const Label* l : labels) {
+        // Centred on the object, upright, at its font size scaled by the object's height scale.
+        const Transform& tr = l->object().transform;
+        Affine m = tr.worldMatrix();
+        float scale = std::hypot(m.c, m.d);
+        int size = std::max(1, int(std::lround(float(l->fontSize) * scale)));
+        const TextCache::Text* t = text_->Get(l->text, size, l->bold, 0, l->align);
+        if (!t) continue;
+        Vec2 p = cam.WorldToScreen(tr.position());
+        SDL_Rect dst{int(std::lround(p.x - t->width * 0.5f)), int(std::lround(p.y - t->height * 0.5f)), t->width, t->height};
+        Modulate(t->texture, l->color);
+        SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Draws a scene with SDL_Renderer: the world's sprites through the main camera, then the canvases.
+// Draws a scene with SDL_Renderer: the world's sprites (and labels not on a canvas) through the main
+// camera, then the canvases.
 // Windowed, the frame is drawn at the logical size and letterboxed into the window; off-screen, into
 // a memory surface (no display needed), for screenshots and tests.
 #include <functional>
@@ -39,6 +40,9 @@ public:
     std::function<Image(const std::string&)> imageProvider;
     // False with a message naming the path when it can't be read; labels then draw nothing.
     bool SetFont(const std::string& path, const std::string& boldPath = "");
+
+    // Makes a sprite's texture now rather than at its first draw.
+    void Preload(const std::string& sprite);
 
     // Clears to the main camera's background and draws the whole frame at the logical size.
     void Draw(const Scene& scene);

@@ -341,6 +341,20 @@ TEST_F(RenderTest, LabelsDrawUtf8TextInsideTheirRectangle) {
     EXPECT_GT(InkIn(img, {600, 200, 200, 40}) + InkIn(img, {600, 240, 200, 110}), 0);
 }
 
+TEST_F(RenderTest, LabelsOffAnyCanvasFloatOverTheWorldAtTheirObject) {
+    ASSERT_TRUE(renderer->SetFont(kFont));
+    Sprite("green", {-3, 0});
+    auto& o = engine.scene.CreateObject("Damage");
+    o.transform.localPosition = {2, 1, 0};
+    auto& l = o.AddComponent<Label>();
+    l.text = "-12";
+    l.color = {1, 0, 0, 1};
+    auto img = Frame();
+    EXPECT_GT(InkIn(img, {800, 240, 80, 40}), 20);
+    EXPECT_EQ(InkIn(img, {700, 150, 300, 300}), InkIn(img, {800, 240, 80, 40}));
+    ExpectPixels(img, {{340, 360, kGreen}}, "sprite under");
+}
+
 TEST_F(RenderTest, MissingFontIsReportedAndTextIsSkipped) {
     EXPECT_FALSE(renderer->SetFont("/nonexistent/Font.ttf"));
     auto& canvas = Canvas(0);
