@@ -1,0 +1,28 @@
+#pragma once
+// Short sound effects. Each renders exactly the length it is listed with in the catalog.
+#include "content/sound/Synth.h"
+
+namespace content::sound {
+
+Track tap(float seconds);
+Track buttonClick(float seconds);
+Track hitFlying(float seconds);
+Track hitSlender(float seconds);
+Track hitSlug(float seconds);
+Track hitPortal(float seconds);
+Track wind(float seconds, uint32_t seed);
+Track danger(float seconds);
+Track death(float seconds);
+Track coin(float seconds);
+Track crystal(float seconds);
+Track attack(float seconds);
+Track spawnFlying(float seconds);
+Track spawnSlender(float seconds);
+Track spawnSlug(float seconds);
+Track spawnPortal(float seconds);
+Track build(float seconds);
+Track upgrade(float seconds);
+Track thunder(float seconds);
+Track reward(float seconds);
+
+}  // namespace content::sound

@@ -1,0 +1,15 @@
+#pragma once
+// The two background themes and the danger loop, each rendered as a seamless loop.
+#include "content/sound/Synth.h"
+
+namespace content::sound {
+
+constexpr float kMenuSeconds = 30.f;   // 12 bars at 96 beats a minute
+constexpr float kGameSeconds = 30.f;   // 16 bars at 128 beats a minute
+constexpr float kDangerLoopSeconds = 4.f;
+
+engine::Pcm menuTheme();
+engine::Pcm gameTheme();
+engine::Pcm dangerLoop();
+
+}  // namespace content::sound
