@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ConsoleOverlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Ui.h"
 
 using namespace engine;
 
@@ -198,6 +202,61 @@ TEST(RenderWindowPacer, HoldsSixtyStepsASecondWhateverTheLoopRate) {
     EXPECT_EQ(pacer.Advance(5.0), 4);
     EXPECT_EQ(pacer.Advance(5.0), 0);
     EXPECT_EQ(pacer.Advance(5.0 + 1.0 / 60), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The window path without a display: SDL's dummy video driver gives a window with a memory surface.
+TEST(RenderWindowPresent, FrameIsShownLetterboxedInTheWindow) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    std::string err;
+    auto platform = Platform::Open({"test", 1000, 1000}, &err);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    ASSERT_TRUE(platform) << err;
+    auto renderer = Renderer::CreateForWindow(platform->window(), &err);
+    ASSERT_TRUE(renderer) << err;
+    {
+        Engine engine;
+        auto& cam = engine.scene.CreateObject("Camera").AddComponent<Camera>();
+        cam.background = Color::Hex(0x204080);
+        auto& canvas = engine.scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto& box = engine.scene.CreateObject("Box", &canvas);
+        auto& r = box.AddComponent<UiRect>();
+        r.anchor = {0, 0};
+        r.pivot = {0, 0};
+        r.size = {128, 72};  // the top-left tenth of the logical screen
+        box.AddComponent<UiImage>().color = {1, 1, 1, 1};
+        renderer->Draw(engine.scene);
+        renderer->Present();
+    }
+    Image frame;
+    ASSERT_TRUE(renderer->ReadFrame(frame));  // the logical frame itself is unscaled
+    EXPECT_EQ(frame.width, 1280);
+    EXPECT_EQ(frame.at(10, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(frame.at(640, 360), 0xFF204080u);
+
+    // What the window shows: the 1280x720 picture scaled to 1000x562.5, from y = 218.75.
+    SDL_Surface* shown = SDL_GetWindowSurface(platform->window());
+    ASSERT_NE(shown, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(argb, nullptr);
+    auto px = [&](int x, int y) { return static_cast<const uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x] & 0xFFFFFF; };
+    struct Probe {
+        const char* where;
+        int x, y;
+        uint32_t rgb;
+    };
+    for (const Probe& p : std::vector<Probe>{{"top bar", 500, 100, 0x000000},
+                                             {"bottom bar", 500, 900, 0x000000},
+                                             {"inside the white tenth", 50, 240, 0xFFFFFF},
+                                             {"just past it", 110, 240, 0x204080},
+                                             {"middle", 500, 500, 0x204080}})
+        EXPECT_EQ(px(p.x, p.y), p.rgb) << p.where;
+    SDL_FreeSurface(argb);
+    renderer.reset();
 }
 
 }  // namespace
