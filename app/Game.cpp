@@ -5,6 +5,7 @@
 
 #include "content/scene/Tuning.h"
 #include "engine/ui/UiInput.h"
+#include "services/LocalGameServices.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,8 @@ void Game::Boot() {
     if (carriedClock_) device.SetClock(carriedClock_->secondsOfDay, carriedClock_->dayOfYear);
     uiInput_ = engine::UiInput();
     engine_->onInput = [this] { uiInput_.Process(engine_->scene, engine_->input); };
+    // Every start signs in afresh, as a new launch does; without an account folder: signed out.
+    services::InstallPlatformClient(services::MakeGameServices(options_.accountDir, options_.dataDir));
     assets_ = std::make_unique<content::Assets>();
     try {
         content::BuildScene(*assets_, {options_.contentDir, options_.dataDir});

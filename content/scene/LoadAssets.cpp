@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/scene/Builders.h"
+#include "game/city/UpgradeManager.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/SkinsManager.h"
 
@@ -67,9 +68,28 @@ static void LoadCitySkins(Assets& assets, const std::string& dir) {
     }
 }
 
+static void LoadUpgrades(Assets& assets, const std::string& dir) {
+    TuningFile file(dir, "upgrades.json");
+    const json& list = file.Require(file.root(), "upgrades", "top");
+    if (!list.is_array() || list.size() != 10) file.Fail("upgrades", "expected the ten upgrades");
+    auto* manager = UpgradeManager::Instance();
+    std::set<int> types;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = "upgrades." + std::to_string(i);
+        auto u = std::make_unique<UpgradeProfile>();
+        u->name = file.Require(list[i], "name", where).get<std::string>();
+        file.Apply(*u, list[i], where, {}, {"name"});
+        if (u->MaxLevels.size() != 4) file.Fail(where + ".MaxLevels", "needs one limit per era");
+        if (!types.insert(int(u->upgradeType)).second) file.Fail(where + ".upgradeType", "two upgrades of the same type");
+        manager->profilesPool.push_back(u.get());
+        assets.upgrades.push_back(std::move(u));
+    }
+}
+
 void LoadAssets(Assets& assets, const std::string& dir) {
     LoadAges(assets, dir);
     LoadCitySkins(assets, dir);
+    LoadUpgrades(assets, dir);
 }
 
 }  // namespace content

@@ -23,6 +23,7 @@ bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed()
 // ---- Rigidbody2D
 
 float Rigidbody2D::rotation() const {
+    if (body_ && asked_ && body_->GetAngle() == askedRadians_) return askedDegrees_;
     if (body_) return body_->GetAngle() / kRad;
     return gameObject() ? object().transform.rotation() : 0.f;
 }
@@ -133,6 +134,11 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         if (rb->pendingPosition_) pos = {rb->pendingPosition_->x, rb->pendingPosition_->y};
         if (rb->pendingRotation_) ang = *rb->pendingRotation_ * kRad;
         rb->body_->SetTransform(pos, ang);
+        if (rb->pendingRotation_) {
+            rb->asked_ = true;
+            rb->askedDegrees_ = *rb->pendingRotation_;
+            rb->askedRadians_ = rb->body_->GetAngle();
+        }
         rb->pendingRotation_.reset();
         rb->pendingPosition_.reset();
     }
@@ -216,7 +222,7 @@ void PhysicsWorld::Step(float dt) {
     for (auto* rb : rbs) {
         if (!rb->body_) continue;
         Vec2 p{rb->body_->GetPosition().x, rb->body_->GetPosition().y};
-        float r = rb->body_->GetAngle() / kRad;
+        float r = rb->rotation();
         rb->object().transform.SetPosition(p);
         rb->object().transform.SetRotation(r);
         rb->syncedPos_ = rb->object().transform.position();

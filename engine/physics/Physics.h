@@ -48,6 +48,11 @@ private:
     std::optional<Vec2> pendingPosition_;
     Vec2 syncedPos_{};
     float syncedRot_ = 0;
+    // The angle last asked for, in degrees, and the body angle it became: read back as asked,
+    // so 15 stays exactly 15 through the radians.
+    float askedDegrees_ = 0;
+    float askedRadians_ = 0;
+    bool asked_ = false;
 };
 
 class Collider2D : public Behaviour<Collider2D> {

@@ -13,8 +13,9 @@ Rect UiRect::screenRect() const {
     for (Object* p = object().parent(); p; p = p->parent()) {
         if (auto* pr = p->GetComponent<UiRect>()) { parent = pr->screenRect(); break; }
     }
-    float w = size.x < 0 ? parent.w + size.x : size.x;
-    float h = size.y < 0 ? parent.h + size.y : size.y;
+    // A negative size (even -0) stretches: the parent's less that many pixels.
+    float w = std::signbit(size.x) ? parent.w + size.x : size.x;
+    float h = std::signbit(size.y) ? parent.h + size.y : size.y;
     float ax = parent.x + parent.w * anchor.x + offset.x;
     float ay = parent.y + parent.h * anchor.y + offset.y;
     return {ax - w * pivot.x, ay - h * pivot.y, w, h};

@@ -1,10 +1,19 @@
 #pragma once
-// Faith-bought upgrade levels, their run bonuses and the era change.
+// Faith-bought upgrade levels and the run bonuses they set. (The menu and the era change are
+// built on top of this.)
+#include <vector>
+
+#include "game/city/UpgradeProfile.h"
 #include "game/core/Singleton.h"
+
+class Building;
 
 class UpgradeManager : public Singleton<UpgradeManager> {
 public:
     static void Reflect(engine::reflect::Builder<UpgradeManager>& b);
+
+    std::vector<UpgradeProfile*> profilesPool;  // editor, in menu order
+    engine::Ref<Building> MainHouse;            // editor
 
     int MoreHousesI = 0;
     int SkillBalanceI = 0;
@@ -18,5 +27,12 @@ public:
     int SkillHarvesI = 0;
 
     void Upgrades();
+    // Saved counters into the profiles, the bonuses from them, the main house's era sprite.
+    void Load();
     void CheckUpgrades();
+    void CheckType(UpgradeProfile* profile);
+    float CheckUpgrade(UpgradeProfile* profile);
+
+private:
+    int* CounterOf(UpgradeType type);
 };
