@@ -1,17 +1,29 @@
 #include "game/city/Building.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "game/city/BuildPoint.h"
+#include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
+#include "game/threats/DefenceManager.h"
 #include "game/ui/SkinProfiles.h"
+#include "game/ui/SkinsManager.h"
+
+using engine::Current;
+using engine::Wait;
 
 void Building::Reflect(engine::reflect::Builder<Building>& b) {
     b.field("buildingType", &Building::buildingType)
         .field("spritePool", &Building::spritePool)
+        .field("spriteBuilding", &Building::spriteBuilding)
         .field("rebuildDelay", &Building::rebuildDelay)
         .field("peopleCount", &Building::peopleCount)
+        .get("PeopleCount", [](Building& h) { return h.PeopleCount(); })
         .field("humanHP", &Building::humanHP)
         .field("baseHP", &Building::baseHP)
         .field("weight", &Building::weight)
+        .get("BuildingWeight", [](Building& h) { return h.BuildingWeight(); })
         .field("agesPool", &Building::agesPool)
         .field("buildingCondition", &Building::buildingCondition)
         .field("parentPoint", &Building::parentPoint)
@@ -22,6 +34,8 @@ void Building::Reflect(engine::reflect::Builder<Building>& b) {
         .field("textIndicator", &Building::textIndicator)
         .field("fire", &Building::fire)
         .field("SkinProfile", &Building::SkinProfile)
+        .get("pendingGameOverWaits", [](Building& h) { return h.pendingGameOverWaits(); })
+        .op("Init", &Building::Init)
         .op("SetSkin", &Building::SetSkin)
         .op("SetMainHouse", &Building::SetMainHouse)
         .op("CheckAge", &Building::CheckAge)
@@ -38,36 +52,183 @@ void Building::Awake() {
     indicator.reset(object().Find("Indicator"));
     textIndicator.reset(indicator ? indicator->GetComponentInChildren<engine::Label>() : nullptr);
     fire.reset(object().Find("Fire"));
+    if (indicator) indicatorHome_ = indicator->transform.localPosition;
 }
 
-void Building::Init(BuildPoint* point, int layer, float strengthBonus, float specBonus, float Tools, bool _left) {}
+void Building::Update() {
+    const float t = float(Current().time.time);
+    if (fire && fire->activeSelf())
+        if (auto* sr = fire->GetComponent<engine::SpriteRenderer>()) sr->sprite = "fire_" + std::to_string(int(t * 10.f) % 4);
+    if (indicator && indicator->activeSelf()) {
+        // The number drops a little and fades over the two seconds it shows.
+        indicatorAge_ += Current().time.deltaTime;
+        const float k = std::min(indicatorAge_ / 2.f, 1.f);
+        indicator->transform.localPosition = {indicatorHome_.x, indicatorHome_.y - 0.45f * k, indicatorHome_.z};
+        if (textIndicator) textIndicator->color.a = 1.f - 0.6f * k;
+    }
+}
+
+void Building::Init(BuildPoint* point, int layer, float strengthBonus, float specBonus, float Tools, bool _left) {
+    buildingCondition = BuildingCondition::Normal;
+    SetSprite(BuildingCondition::Normal);
+    parentPoint.reset(point);
+    if (point) point->isEmpty = false;
+    AgeProfile* age = MainGameManager::Instance()->CurrentAge;
+    peopleCount = age ? age->HumanPerBuilding : 0;
+    if (spriteBuilding) spriteBuilding->sortingOrder = layer;
+    isLeft = _left;
+    rebuildDelay = rebuildDelay - Tools;
+    if (rebuildDelay < 0) rebuildDelay = 0.01f;
+    float hp = baseHP;
+    if (buildingType == BuildingType::Main) hp = hp * (age ? age->FaithCoef : 0.f);
+    hp = hp + humanHP * float(peopleCount);
+    MaxHP = currentHP = hp + hp * strengthBonus + specBonus;
+    SetSkin(SkinsManager::Instance()->currentCitySkin);
+}
 
 void Building::SetSkin(CitySkinProfile* citySkin) {
     SkinProfile = citySkin;
+    if (citySkin) {
+        const CitySkinProfile& s = *citySkin;
+        auto fill = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+            agesPool.assign({a, b, c, d});
+        };
+        const bool oneEra = s.oneEraForLittleHouses;
+        switch (buildingType) {
+            case BuildingType::Type_1:
+                oneEra ? fill(s.type_1_1, s.type_1_1, s.type_1_1, s.type_1_1) : fill(s.type_1_1, s.type_1_2, s.type_1_3, s.type_1_4);
+                break;
+            case BuildingType::Type_2:
+                oneEra ? fill(s.type_2_1, s.type_2_1, s.type_2_1, s.type_2_1) : fill(s.type_2_1, s.type_2_2, s.type_2_3, s.type_2_4);
+                break;
+            case BuildingType::Type_3:
+                oneEra ? fill(s.type_3_1, s.type_3_1, s.type_3_1, s.type_3_1) : fill(s.type_3_1, s.type_3_2, s.type_3_3, s.type_3_4);
+                break;
+            case BuildingType::Main:
+                fill(s.mainHouse1, s.mainHouse2, s.mainHouse3, s.mainHouse4);
+                Current().device.Log("Set");
+                break;
+        }
+    }
     CheckAge();
+    if (buildingType == BuildingType::Main) SetMainHouse();
 }
 
-void Building::SetMainHouse() {}
+void Building::SetMainHouse() {
+    if (buildingType != BuildingType::Main) return;
+    auto* level = LevelController::Instance();
+    AgeProfile* age = MainGameManager::Instance()->CurrentAge;
+    buildingCondition = BuildingCondition::Normal;
+    peopleCount = age ? age->HumanPerBuilding : 0;
+    // Taken from the house's own delay each time, so repeated skin changes don't keep shortening it.
+    if (!designRebuildDelay_) designRebuildDelay_ = rebuildDelay;
+    rebuildDelay = *designRebuildDelay_ - level->Tools;
+    MaxHP = baseHP * (age ? age->FaithCoef : 0.f) + humanHP * float(peopleCount);
+    MaxHP = MaxHP + MaxHP * level->BuildingsStrengthBonus;
+    MaxHP = MaxHP + MaxHP * level->ThickBricks;
+    currentHP = MaxHP;
+}
 
 void Building::CheckAge() {
-    auto* age = MainGameManager::Instance()->CurrentAge;
-    if (age && age->AgeIndex >= 0 && size_t(age->AgeIndex) < agesPool.size()) spritePool[0] = agesPool[size_t(age->AgeIndex)];
+    AgeProfile* age = MainGameManager::Instance()->CurrentAge;
+    if (age && age->AgeIndex >= 0 && size_t(age->AgeIndex) < agesPool.size() && !spritePool.empty())
+        spritePool[0] = agesPool[size_t(age->AgeIndex)];
     SetSprite(buildingCondition);
 }
 
 void Building::SetSprite(BuildingCondition condition) {
-    if (spriteBuilding) spriteBuilding->sprite = spritePool[size_t(condition == BuildingCondition::Normal ? 0 : condition == BuildingCondition::LittleDamage ? 1 : 2)];
+    size_t entry = 0;
+    switch (condition) {
+        case BuildingCondition::Normal:
+            entry = 0;
+            if (fire) fire->SetActive(false);
+            break;
+        case BuildingCondition::LittleDamage:
+            entry = 1;
+            if (fire) fire->SetActive(true);
+            break;
+        case BuildingCondition::Cracked:
+            entry = 2;
+            break;
+    }
+    if (spriteBuilding && entry < spritePool.size()) spriteBuilding->sprite = spritePool[entry];
 }
 
-void Building::TakeDamage(float damage) {}
-void Building::Check() {}
-void Building::Rebuild(float coef) {}
-void Building::RebuildFast() {}
+void Building::TakeDamage(float damage) {
+    StartRoutine(ShowIndicator(std::to_string(engine::RoundToInt(damage))));
+    currentHP = currentHP - damage;
+    DefenceManager::Instance()->ToggleDefence(true, false);
+    Check();
+}
+
+engine::Routine Building::ShowIndicator(std::string text) {
+    if (indicator) {
+        indicator->SetActive(true);
+        indicator->transform.localPosition = indicatorHome_;
+        indicatorAge_ = 0;
+    }
+    if (textIndicator) {
+        textIndicator->text = "-" + text;
+        textIndicator->color.a = 1;
+    }
+    co_await Wait(2);
+    if (indicator) indicator->SetActive(false);
+}
+
+void Building::Check() {
+    BuildingCondition condition = buildingCondition;
+    if (currentHP <= 0) {
+        if (buildingType == BuildingType::Main) {
+            gameOverWaits_.push_back(StartRoutine(GameOverWait()));
+            return;
+        }
+        condition = BuildingCondition::Cracked;
+    } else if (currentHP / MaxHP < 0.5f) {
+        condition = BuildingCondition::LittleDamage;
+    } else {
+        condition = BuildingCondition::Normal;
+    }
+    buildingCondition = condition;
+    SetSprite(condition);
+    if (condition != BuildingCondition::Normal) StartRoutine(BuildStatusChange());
+}
+
+engine::Routine Building::GameOverWait() {
+    co_await Wait(2);
+    LevelController::Instance()->GameOver(false);
+}
+
+void Building::StopGameOverWaits() {
+    for (auto h : gameOverWaits_) StopRoutine(h);
+    gameOverWaits_.clear();
+}
+
+int Building::pendingGameOverWaits() const {
+    auto& s = Current().scheduler;
+    return int(std::count_if(gameOverWaits_.begin(), gameOverWaits_.end(), [&](auto h) { return s.IsRunning(h); }));
+}
+
+engine::Routine Building::BuildStatusChange() {
+    co_await Wait(rebuildDelay);
+    const BuildingCondition found = buildingCondition;
+    if (found == BuildingCondition::LittleDamage) currentHP = MaxHP;
+    else if (found == BuildingCondition::Cracked) currentHP = MaxHP * 0.5f;
+    SetSprite(found);
+    Check();
+}
+
+void Building::Rebuild(float coef) {
+    if (currentHP == MaxHP) return;
+    currentHP = std::min(MaxHP, currentHP + MaxHP * coef);
+    Check();
+}
+
+void Building::RebuildFast() {
+    if (currentHP == MaxHP) return;
+    currentHP = MaxHP;
+    Check();
+}
 
 void Building::ClearPoint() {
     if (parentPoint) parentPoint->isEmpty = true;
 }
-
-engine::Routine Building::ShowIndicator(std::string text) { co_return; }
-engine::Routine Building::GameOverWait() { co_return; }
-engine::Routine Building::BuildStatusChange() { co_return; }

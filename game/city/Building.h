@@ -1,5 +1,6 @@
 #pragma once
 // A house or the main house on a build point: hit points, damage, fire, ruin and self-repair.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 
     // Finds its own parts (sprite, indicator, fire) again in a fresh copy.
     void Awake() override;
+    // Flickers the fire and lets the damage number fall.
+    void Update() override;
     void Init(BuildPoint* point, int layer, float strengthBonus, float specBonus, float Tools, bool _left);
     void SetSkin(CitySkinProfile* citySkin);
     void SetMainHouse();
@@ -56,4 +59,15 @@ public:
     engine::Routine ShowIndicator(std::string text);
     engine::Routine GameOverWait();
     engine::Routine BuildStatusChange();
+
+    // Cancels every pending GameOverWait: the run they would end is already over.
+    void StopGameOverWaits();
+    int pendingGameOverWaits() const;
+
+private:
+    std::vector<engine::RoutineHandle> gameOverWaits_;
+    // The main house's own repair delay, before the Tools bonus is taken off it.
+    std::optional<float> designRebuildDelay_;
+    engine::Vec3 indicatorHome_{};
+    float indicatorAge_ = 0;
 };

@@ -67,6 +67,9 @@ public:
     bool IsDream = false;
     bool isDayTime = false;
     int ExtraFaith = 0;
+    // A run is in progress: set by StartLevel, cleared by the GameOver that ends it. Not the same
+    // as !isGameOver, which the angle check sets just before it calls GameOver.
+    bool isRunning = false;
 
     float CurrentDifficultMod() const { return DifficultModificatorValue; }
 

@@ -35,7 +35,11 @@ void LevelController::ReflectCity(engine::reflect::Builder<LevelController>& b) 
         .op("PeopleCount", &L::PeopleCount)
         .op("GetBuilding", &L::GetBuilding)
         .op("BuildEveryHouse", &L::BuildEveryHouse)
-        .op("Repair", &L::Repair);
+        .op("Repair", &L::Repair)
+        .op("GetBuildingForMonster", &L::GetBuildingForMonster)
+        .op("SetMainSkin", &L::SetMainSkin)
+        .op("CityBuilding", +[] { Instance()->StartRoutine(Instance()->CityBuilding()); })
+        .op("FaithBankStep", +[] { Instance()->StartRoutine(Instance()->FaithBankStep()); });
 }
 
 BuildPoint* LevelController::CheckLines(bool isRight) {
@@ -52,7 +56,8 @@ BuildPoint* LevelController::CheckLines(bool isRight) {
 }
 
 void LevelController::CreateBuilding() {
-    if (int(currentTown.size()) == HouseCurrentLimit) return;
+    // At or above: a call that adds a pair can step past the limit, and the next one must still stop.
+    if (int(currentTown.size()) >= HouseCurrentLimit) return;
     auto* skins = SkinsManager::Instance();
     for (bool right : {true, false}) {
         BuildPoint* point = CheckLines(right);

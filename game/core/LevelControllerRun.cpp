@@ -47,11 +47,16 @@ void LevelController::ReflectRun(engine::reflect::Builder<LevelController>& b) {
         .field("IsDream", &L::IsDream)
         .field("isDayTime", &L::isDayTime)
         .field("ExtraFaith", &L::ExtraFaith)
+        .get("isRunning", [](L& l) { return l.isRunning; })
         .op("StartLevel", &L::StartLevel)
         .op("RiseDifficult", &L::RiseDifficult)
         .op("ModIndex", &L::ModIndex)
         .op("GameOver", &L::GameOver)
-        .op("AirShipGo", &L::AirShipGo);
+        .op("AirShipGo", &L::AirShipGo)
+        .op("Difficult", +[] { Instance()->StartRoutine(Instance()->Difficult()); })
+        .op("Special", +[] { Instance()->StartRoutine(Instance()->Special()); })
+        .op("AirShip", +[] { Instance()->StartRoutine(Instance()->AirShip()); })
+        .op("Weather", +[] { Instance()->StartRoutine(Instance()->Weather()); });
 }
 
 static bool TutorialAt(int stage) {
@@ -74,6 +79,7 @@ void LevelController::StartLevel() {
     SkillsManager::Instance()->InitSkills();
     currentTown.clear();
     isGameOver = false;
+    isRunning = true;
     peopleCount = 0;
     faithBank = 0;
     currentAngle = 0;
@@ -192,6 +198,10 @@ engine::Routine LevelController::Weather() {
 void LevelController::AirShipGo() { StartRoutine(AirShip()); }
 
 void LevelController::GameOver(bool isSleep) {
+    // Only the first end counts: later calls (another wait of the fallen main house, a stray
+    // call from the menu) would hand out the result and its bonus a second time.
+    if (!isRunning) return;
+    isRunning = false;
     isGameOver = true;
     DefenceManager::Instance()->ToggleDefence(false, false);
     auto* enemies = EnemySpawnController::Instance();
@@ -204,7 +214,10 @@ void LevelController::GameOver(bool isSleep) {
     ui->ToggleMenuMain(true);
     StopAllRoutines();
     InputManager::Instance()->isTapped = false;
-    if (mainHouse) mainHouse->RebuildFast();
+    if (mainHouse) {
+        mainHouse->StopGameOverWaits();
+        mainHouse->RebuildFast();
+    }
     for (auto& house : currentTown) {
         if (!house) continue;
         house->ClearPoint();

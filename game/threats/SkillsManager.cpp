@@ -8,4 +8,4 @@ void SkillsManager::Reflect(engine::reflect::Builder<SkillsManager>& b) {
 
 void SkillsManager::InitSkills() {}
 void SkillsManager::StopSkills() {}
-void SkillsManager::ToggleInteractOne() {}
+void SkillsManager::ToggleInteractOne(int, bool) {}

@@ -8,5 +8,5 @@ public:
 
     void InitSkills();
     void StopSkills();
-    void ToggleInteractOne();
+    void ToggleInteractOne(int num, bool isOn);
 };
