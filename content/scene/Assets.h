@@ -5,7 +5,6 @@
 
 #include "game/city/UpgradeProfile.h"
 #include "game/city/SpecializationProfile.h"
-#include "game/city/SpecializationProfile.h"
 #include "game/core/GameTypes.h"
 #include "game/ui/SkinProfiles.h"
 
@@ -16,7 +15,6 @@ struct Assets {
     std::vector<std::unique_ptr<SkinProfile>> skins;
     std::vector<std::unique_ptr<PlatformsProfile>> platforms;
     std::vector<std::unique_ptr<CitySkinProfile>> citySkins;
-    std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<UpgradeProfile>> upgrades;
 };
