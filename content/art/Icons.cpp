@@ -68,7 +68,7 @@ Canvas card(Color top, Color bottom) {
     return c;
 }
 
-Canvas specBolts() {
+Canvas cardBolts() {
     Canvas c = card(hex(0xf0a040), hex(0x8a3a1a));
     for (int i = -1; i <= 1; ++i) {
         float x = 128 + float(i) * 44, y0 = 160, y1 = 36 + std::fabs(float(i)) * 18;
@@ -81,7 +81,7 @@ Canvas specBolts() {
     return c;
 }
 
-Canvas specBricks() {
+Canvas cardBricks() {
     Canvas c = card(hex(0xc88a5a), hex(0x6a3a2a));
     for (int row = 0; row < 5; ++row)
         for (int col = -1; col < 6; ++col) {
@@ -96,7 +96,7 @@ Canvas specBricks() {
     return c;
 }
 
-Canvas specGravity() {
+Canvas cardGravity() {
     Canvas c = card(hex(0x8ac8ff), hex(0x3a5ab8));
     house(c, 128, 118, 70, hex(0xf0e0c0), hex(0xd8503a));
     c.fill(ellipse(128, 168, 60, 10), alpha(hex(0x000000), 0.25f));
@@ -106,7 +106,7 @@ Canvas specGravity() {
     return c;
 }
 
-Canvas specTools() {
+Canvas cardTools() {
     Canvas c = card(hex(0xa8b8c8), hex(0x4a5a6a));
     // Crossed hammer and wrench.
     c.fill(capsule({80, 160}, {176, 56}, 7), vertical(56, hex(0xc8884a), 160, hex(0x6a4424)));
@@ -118,7 +118,7 @@ Canvas specTools() {
     return c;
 }
 
-Canvas specCultists() {
+Canvas cardCultists() {
     Canvas c = card(hex(0x6a3a8a), hex(0x2a1440));
     for (int i = 0; i < 3; ++i) {
         float x = 80 + float(i) * 48, g = 176 - (i == 1 ? 6.f : 0.f), h = i == 1 ? 120.f : 104.f;
@@ -139,7 +139,7 @@ Canvas specCultists() {
     return c;
 }
 
-Canvas specRepair() {
+Canvas cardRepair() {
     Canvas c = card(hex(0x8ad88a), hex(0x2a7a3a));
     house(c, 118, 164, 90, hex(0xf0e0c0), hex(0xd8503a));
     // Sparkles and a plus.
@@ -151,7 +151,7 @@ Canvas specRepair() {
     return c;
 }
 
-Canvas specRecharge() {
+Canvas cardRecharge() {
     Canvas c = card(hex(0x6ad8f0), hex(0x2a5ab8));
     const float cx = 128, cy = 98;
     for (int k = 0; k < 2; ++k) {
@@ -316,13 +316,13 @@ void addIcons(SpriteList& out) {
     out.push_back({"skill_balance", skillBalance});
     out.push_back({"skill_attack", skillAttack});
     out.push_back({"skill_support", skillSupport});
-    out.push_back({"spec_PowerfullBolts", specBolts});
-    out.push_back({"spec_ThickBricks", specBricks});
-    out.push_back({"spec_ZeroGravity", specGravity});
-    out.push_back({"spec_Tools", specTools});
-    out.push_back({"spec_Cultists", specCultists});
-    out.push_back({"spec_Repair", specRepair});
-    out.push_back({"spec_Recharge", specRecharge});
+    out.push_back({"spec_PowerfullBolts", cardBolts});
+    out.push_back({"spec_ThickBricks", cardBricks});
+    out.push_back({"spec_ZeroGravity", cardGravity});
+    out.push_back({"spec_Tools", cardTools});
+    out.push_back({"spec_Cultists", cardCultists});
+    out.push_back({"spec_Repair", cardRepair});
+    out.push_back({"spec_Recharge", cardRecharge});
     out.push_back({"bonus_MoreFaith", [] { return bonusFaith(true, 1.f); }});
     out.push_back({"bonus_AmmoGod", bonusAmmo});
     out.push_back({"bonus_Anomaly", bonusAnomaly});

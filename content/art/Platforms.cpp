@@ -279,11 +279,34 @@ Canvas chain() {
     return c;
 }
 
+// The platform's anchor: a chain hanging from above the screen down to the hinge hub.
+Canvas anchor() {
+    Canvas c(60, 540);
+    const float cx = 30, hub = 510;
+    for (int i = 0; i < 16; ++i) {
+        float y = float(i) * 32 + 16;
+        if (y > hub - 20) break;
+        if (i % 2 == 0) c.fill(ring(box(cx - 9, y - 15, cx + 9, y + 15, 9), 5), linear({cx - 9, 0}, hex(0xc9ced6), {cx + 9, 0}, hex(0x555b64)));
+        else c.fill(box(cx - 3, y - 17, cx + 3, y + 17, 3), linear({cx - 3, 0}, hex(0xaab0b8), {cx + 3, 0}, hex(0x454a52)));
+    }
+    c.fill(circle(cx, hub, 26), radial({cx - 8, hub - 8}, 34, hex(0xc9ced6), hex(0x4a5058)));
+    c.fill(ring(circle(cx, hub, 19), 3), hex(0x3a3f46));
+    for (int i = 0; i < 6; ++i) {
+        float a = float(i) * 3.14159f / 3.f;
+        c.fill(circle(cx + std::cos(a) * 19, hub + std::sin(a) * 19, 2.8f), hex(0xe8ecf2));
+    }
+    c.fill(circle(cx, hub, 10), radial({cx - 3, hub - 3}, 12, hex(0xf0c560), hex(0x8a6420)));
+    c.fill(circle(cx, hub, 3.5f), hex(0x3a2a10));
+    c.outline(ink(), 2);
+    return c;
+}
+
+// 190x720: a full-height strip beside the platform.
 Canvas touchHint(bool right) {
-    Canvas c(200, 400);
-    float edge = right ? 200.f : 0.f;
-    c.fill(box(0, 0, 200, 400, 40), linear({edge, 0}, alpha(hex(0xffffff), 0.16f), {200 - edge, 0}, alpha(hex(0xffffff), 0.0f)));
-    const float cx = 100, cy = 200;
+    Canvas c(190, 720);
+    float edge = right ? 190.f : 0.f;
+    c.fill(box(0, 0, 190, 720, 40), linear({edge, 0}, alpha(hex(0xffffff), 0.16f), {190 - edge, 0}, alpha(hex(0xffffff), 0.0f)));
+    const float cx = 95, cy = 430;
     for (int i = 0; i < 3; ++i) c.fill(ring(circle(cx, cy, 22 + float(i) * 18), 4 - float(i)), alpha(hex(0xffffff), 0.45f - 0.12f * float(i)));
     c.fill(circle(cx, cy, 12), alpha(hex(0xffffff), 0.55f));
     // A chevron pointing up: a tap lifts this side.
@@ -305,6 +328,7 @@ void addPlatforms(SpriteList& out) {
     out.push_back({"platform_tentacles", tentacles});
     out.push_back({"pivot", pivot});
     out.push_back({"chain", chain});
+    out.push_back({"anchor", anchor});
     out.push_back({"touch_left", [] { return touchHint(false); }});
     out.push_back({"touch_right", [] { return touchHint(true); }});
 }

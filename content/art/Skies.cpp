@@ -212,6 +212,8 @@ Canvas arena() {
         Shape f = polygon({{x + 2, 256}, {x + 44, 260}, {x + 36, 280}, {x + 44, 300}, {x + 2, 304}});
         c.fill(f, cloth[i % 3]);
     }
+    // Haze pushes the stands back behind the city.
+    c.fill(box(0, 240, kW, 630), vertical(240, alpha(hex(0xfbe8c0), 0.25f), 630, alpha(hex(0xfbe8c0), 0.5f)));
     // Sand floor.
     c.fill(box(0, 630, kW, kH), [](float x, float y) {
         return mix(hex(0xe8c88a), hex(0xc89a5a), fbm(x * 0.02f, y * 0.05f, 9, 3));

@@ -108,7 +108,7 @@ Track hitPortal(float seconds) {
         ph += hz / float(kRate);
         float v = sine(ph + 0.8f * sine(ph * 2.01f)) * std::exp(-s * 7.f);
         float sparkle = hp.highpass(n.next(), 6000.f) * std::exp(-s * 10.f) * (0.5f + 0.5f * sine(s * 40.f));
-        t.s[i] = v * 0.8f + sparkle * 0.5f;
+        t.s[i] = v * 0.8f + sparkle * 0.25f;
     }
     tail(t);
     return t;
