@@ -9,5 +9,7 @@ public:
     int FaithExp = 1;
 
     void Activate();
+    void InitBonus();
+    void Bonus();
     void StopAirship();
 };

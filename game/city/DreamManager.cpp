@@ -1,9 +1,13 @@
 #include "game/city/DreamManager.h"
 
 void DreamManager::Reflect(engine::reflect::Builder<DreamManager>& b) {
-    b.op("CheckBonusTime", &DreamManager::CheckBonusTime)
+    b.op("StartDreaming", &DreamManager::StartDreaming)
+        .op("CheckBonusTime", &DreamManager::CheckBonusTime)
+        .op("CheckCtulhu", &DreamManager::CheckCtulhu)
         .op("SessionStop", &DreamManager::SessionStop);
 }
 
+void DreamManager::StartDreaming() {}
 void DreamManager::CheckBonusTime() {}
+bool DreamManager::CheckCtulhu() { return false; }
 void DreamManager::SessionStop() {}

@@ -6,6 +6,8 @@ class DreamManager : public Singleton<DreamManager> {
 public:
     static void Reflect(engine::reflect::Builder<DreamManager>& b);
 
+    void StartDreaming();
     void CheckBonusTime();
+    bool CheckCtulhu();
     void SessionStop();
 };

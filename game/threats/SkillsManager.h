@@ -9,4 +9,5 @@ public:
     void InitSkills();
     void StopSkills();
     void ToggleInteractOne(int num, bool isOn);
+    void SkillButton(int num);
 };

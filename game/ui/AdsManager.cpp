@@ -1,5 +1,8 @@
 #include "game/ui/AdsManager.h"
 
 void AdsManager::Reflect(engine::reflect::Builder<AdsManager>& b) {
+    b.op("ShowRewarded", &AdsManager::ShowRewarded);
 }
+
+void AdsManager::ShowRewarded(bool) {}
 

@@ -5,4 +5,6 @@
 class AdsManager : public Singleton<AdsManager> {
 public:
     static void Reflect(engine::reflect::Builder<AdsManager>& b);
+
+    void ShowRewarded(bool _isAirship);
 };

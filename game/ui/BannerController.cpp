@@ -1,5 +1,8 @@
 #include "game/ui/BannerController.h"
 
 void BannerController::Reflect(engine::reflect::Builder<BannerController>& b) {
+    b.op("ShowBanner", &BannerController::ShowBanner);
 }
+
+void BannerController::ShowBanner(bool) {}
 

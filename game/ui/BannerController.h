@@ -5,4 +5,6 @@
 class BannerController : public Singleton<BannerController> {
 public:
     static void Reflect(engine::reflect::Builder<BannerController>& b);
+
+    void ShowBanner(bool isOn);
 };

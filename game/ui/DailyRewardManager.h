@@ -8,4 +8,7 @@ public:
 
     int CurrentRewardIndex = 0;
     int LastVisit = 0;
+
+    void Init();
+    void GetReward();
 };

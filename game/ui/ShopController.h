@@ -5,4 +5,7 @@
 class ShopController : public Singleton<ShopController> {
 public:
     static void Reflect(engine::reflect::Builder<ShopController>& b);
+
+    void InitMenu();
+    void ClearStuffs();
 };
