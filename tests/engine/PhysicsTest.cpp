@@ -1,0 +1,103 @@
+// The physics the game leans on: turning a body at the next step, triggers between any two
+// colliders, the point query of a touch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace {
+
+struct Contacts : Behaviour<Contacts> {
+    std::vector<std::string> seen;
+    void OnTriggerEnter(Collider2D& o) override { seen.push_back("enter " + o.object().tag); }
+    void OnTriggerStay(Collider2D& o) override { seen.push_back("stay " + o.object().tag); }
+    void OnTriggerExit(Collider2D& o) override { seen.push_back("exit " + o.object().tag); }
+};
+
+struct PhysicsTest : ::testing::Test {
+    Engine engine;
+    void Frame() { engine.Step(1.f / 60.f); }
+    Object& Box(const std::string& tag, Vec2 at, bool trigger, Object* parent = nullptr) {
+        Object& o = engine.scene.CreateObject(tag, parent);
+        o.tag = tag;
+        o.transform.localPosition = {at.x, at.y, 0};
+        o.AddComponent<Collider2D>().isTrigger = trigger;
+        return o;
+    }
+};
+
+TEST_F(PhysicsTest, MoveRotationTakesEffectAtTheNextStepAndTheLastRequestWins) {
+    Object& p = engine.scene.CreateObject("platform");
+    auto& rb = p.AddComponent<Rigidbody2D>();
+    Frame();
+    rb.MoveRotation(10);
+    rb.MoveRotation(-7.5f);
+    EXPECT_EQ(rb.rotation(), 0) << "not before the step";
+    Frame();
+    EXPECT_EQ(rb.rotation(), -7.5f) << "read back exactly as asked";
+    EXPECT_NEAR(p.transform.rotation(), -7.5f, 1e-4);
+}
+
+TEST_F(PhysicsTest, TimeStoppedMeansNoStep) {
+    Object& p = engine.scene.CreateObject("platform");
+    auto& rb = p.AddComponent<Rigidbody2D>();
+    Frame();
+    engine.time.timeScale = 0;
+    rb.MoveRotation(5);
+    Frame();
+    EXPECT_EQ(rb.rotation(), 0);
+    engine.time.timeScale = 1;
+    Frame();
+    EXPECT_EQ(rb.rotation(), 5);
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenBodiesThatBox2dIgnores) {
+    Object& zone = Box("ClearZone", {0, 0}, true);
+    auto& c = zone.AddComponent<Contacts>();
+    Object& monster = Box("Monster", {5, 0}, false);
+    Frame();
+    EXPECT_TRUE(c.seen.empty());
+    monster.transform.localPosition = {0.5f, 0, 0};
+    Frame();
+    Frame();
+    monster.transform.localPosition = {5, 0, 0};
+    Frame();
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"enter Monster", "stay Monster", "exit Monster"}));
+}
+
+TEST_F(PhysicsTest, ACollidersOnATurningParentFollowIt) {
+    Object& platform = engine.scene.CreateObject("platform");
+    auto& rb = platform.AddComponent<Rigidbody2D>();
+    Object& house = Box("Building", {3, 0}, true, &platform);
+    Object& flyer = Box("Monster", {0, 3}, true);
+    auto& c = flyer.AddComponent<Contacts>();
+    Frame();
+    EXPECT_TRUE(c.seen.empty());
+    rb.MoveRotation(90);
+    Frame();
+    ASSERT_FALSE(c.seen.empty());
+    EXPECT_EQ(c.seen.front(), "enter Building");
+    (void)house;
+}
+
+TEST_F(PhysicsTest, ThePointQueryFindsTheNewestColliderUnderThePointAndSkipsHiddenOnes) {
+    Box("Right", {0, 0}, true);
+    Object& monster = Box("Monster", {0.2f, 0}, true);
+    Frame();
+    Collider2D* hit = engine.physics.OverlapPoint({0.1f, 0});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object().tag, "Monster");
+    monster.SetActive(false);
+    Frame();
+    hit = engine.physics.OverlapPoint({0.1f, 0});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object().tag, "Right");
+    EXPECT_EQ(engine.physics.OverlapPoint({9, 9}), nullptr);
+}
+
+}  // namespace
