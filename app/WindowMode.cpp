@@ -15,8 +15,8 @@
 int RunWindow(const CommandLine& cl) {
     std::string why;
     if (!engine::DisplayAvailable(&why)) {
-        std::cerr << "veldrake: no display to open a window on (" << why
-                  << "); try --screenshot FILE.png or --headless (see docs/driver.md)\n";
+        std::cerr << "veldrake: can't open a window: " << why
+                  << ". Without a display, use --headless or --screenshot FILE.png (see docs/driver.md).\n";
         return 2;
     }
     GameOptions options = cl.game;
@@ -41,7 +41,7 @@ int RunWindow(const CommandLine& cl) {
 
     Game game(options);
     if (auto mixer = engine::MixerBackend::Open(&error)) game.engine().audio.SetBackend(std::move(mixer));
-    else std::cerr << "veldrake: no sound: " << error << "\n";
+    else std::cerr << "veldrake: " << error << "; playing without sound\n";
 
     // The same commands as the headless driver, one line at a time.
     engine::ConsoleOverlay console;
