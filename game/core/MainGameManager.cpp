@@ -47,6 +47,7 @@ void MainGameManager::Reflect(engine::reflect::Builder<MainGameManager>& b) {
         .field("isTimeStopped", &MainGameManager::isTimeStopped)
         .field("loadingScreen", &MainGameManager::loadingScreen)
         .get("isLoading", [](MainGameManager& m) { return m.isLoading(); })
+        .get("analyticsStarted", [](MainGameManager& m) { return m.analytics.started(); })
         .op("InitGame", &MainGameManager::InitGame)
         .op("SetFaith", &MainGameManager::SetFaith)
         .op("SetCrystalls", &MainGameManager::SetCrystalls)
@@ -62,6 +63,7 @@ void MainGameManager::Reflect(engine::reflect::Builder<MainGameManager>& b) {
 
 void MainGameManager::Start() {
     Current().time.targetFrameRate = 60;
+    analytics.Start();
     SaveManager::Instance()->BeginStartup();
 }
 

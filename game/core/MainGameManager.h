@@ -6,6 +6,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/Singleton.h"
 #include "game/persistence/PlayerParams.h"
+#include "services/Analytics.h"
 
 class MainGameManager : public Singleton<MainGameManager> {
 public:
@@ -39,6 +40,7 @@ public:
     bool isGDPCAccepted = false;
     bool isTimeStopped = false;
     engine::Ref<engine::Object> loadingScreen;  // editor
+    services::Analytics analytics;
 
     int CurrentFaithAmount() const { return faithAmount; }
     int CurrentCrystallsAmount() const { return crystallsAmount; }
