@@ -90,8 +90,8 @@ TEST(ArtCatalog, NamesTheGameUsesExist) {
         "sky_night", "sky_skull", "sky_arena", "monster_flying_0", "monster_slender_2", "monster_slug_attack",
         "monster_portal_death", "tower", "gothic_tower", "castle_tower", "bolt", "airship", "rain_drop", "snow_flake",
         "lightning", "wind_streak", "fans", "icon_faith", "icon_crystal", "skill_balance", "skill_attack",
-        "skill_support", "spec_PowerfullBolts", "spec_ThickBricks", "spec_ZeroGravity", "spec_Tools", "spec_Cultists",
-        "spec_Repair", "spec_Recharge", "bonus_MoreFaith", "bonus_AmmoGod", "bonus_Anomaly", "bonus_AdsCrystalls",
+        "skill_support", "card_PowerfullBolts", "card_ThickBricks", "card_ZeroGravity", "card_Tools", "card_Cultists",
+        "card_Repair", "card_Recharge", "bonus_MoreFaith", "bonus_AmmoGod", "bonus_Anomaly", "bonus_AdsCrystalls",
         "bonus_FreeCrystals", "bonus_FreeFaith", "daily_1", "daily_7", "button", "button_pressed", "panel", "bar_bg",
         "bar_fill", "slider_track", "slider_knob", "wind_left", "wind_right", "logo",
     };
