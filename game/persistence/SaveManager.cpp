@@ -33,6 +33,18 @@ nlohmann::json MetadataJson(const services::SavedGameMetadata& m) {
             {"totalTimePlayed", TimeSpanToText(m.totalTimePlayed)}};
 }
 
+nlohmann::json CloudVersionsJson() {
+    // Every version of the saved game that the account holds and no commit replaced.
+    nlohmann::json versions = nlohmann::json::array();
+    if (auto* local = dynamic_cast<services::LocalGameServices*>(GPSGManager::Client().get()))
+        for (const auto& m : local->Heads(GPSGManager::FILE_NAME)) versions.push_back(MetadataJson(m));
+    return versions;
+}
+
+nlohmann::json GameMetadataJson() {
+    return GPSGManager::gameMetadata ? MetadataJson(*GPSGManager::gameMetadata) : nlohmann::json();
+}
+
 }  // namespace
 
 LocalDateTime EngineLocalNow() {
@@ -50,16 +62,8 @@ void SaveManager::Reflect(engine::reflect::Builder<SaveManager>& b) {
         .field("lastSaveWritten", &SaveManager::lastSaveWritten)
         .get("IsAuthenticated", [](SaveManager&) { return GPSGManager::IsAuthenticated(); })
         .get("cloudWriting", [](SaveManager&) { return GPSGManager::WriteInProgress(); })
-        .get("gameMetadata", [](SaveManager&) {
-            return CloudView{GPSGManager::gameMetadata ? MetadataJson(*GPSGManager::gameMetadata) : nlohmann::json()};
-        })
-        .get("cloudVersions", [](SaveManager&) {
-            // Every version of the saved game that the account holds and no commit replaced.
-            nlohmann::json versions = nlohmann::json::array();
-            if (auto* local = dynamic_cast<services::LocalGameServices*>(GPSGManager::Client().get()))
-                for (const auto& m : local->Heads(GPSGManager::FILE_NAME)) versions.push_back(MetadataJson(m));
-            return CloudView{versions};
-        })
+        .get("gameMetadata", [](SaveManager&) { return CloudView{GameMetadataJson()}; })
+        .get("cloudVersions", [](SaveManager&) { return CloudView{CloudVersionsJson()}; })
         .op("SaveLocal", &SaveManager::SaveLocal)
         .op("LoadLocal", &SaveManager::LoadLocal)
         .op("EncodeData", &SaveManager::EncodeData)
@@ -67,12 +71,33 @@ void SaveManager::Reflect(engine::reflect::Builder<SaveManager>& b) {
         .op("GetData", &SaveManager::GetData);
 }
 
+namespace {
+// The registered instance; a duplicate removed at creation must not end the cloud session.
+SaveManager* registered = nullptr;
+}  // namespace
+
+nlohmann::json SaveManager::DumpState() const {
+    return {{"pp", pp ? nlohmann::json::parse(EncodePlayerParams(*pp)) : nlohmann::json()},
+            {"lastSaveWritten", lastSaveWritten},
+            {"signedIn", GPSGManager::IsAuthenticated()},
+            {"cloudWriting", GPSGManager::WriteInProgress()},
+            {"gameMetadata", GameMetadataJson()},
+            {"cloudVersions", CloudVersionsJson()}};
+}
+
 void SaveManager::OnAwake() {
+    registered = this;
     GPSGManager::SetClock(EngineLocalNow);
     GPSGManager::SetLog(Log);
 }
 
 void SaveManager::Update() { GPSGManager::Pump(); }
+
+void SaveManager::OnDestroy() {
+    if (registered != this) return;
+    registered = nullptr;
+    GPSGManager::Reset();
+}
 
 void SaveManager::BeginStartup() {
     GPSGManager::Init(false);

@@ -50,9 +50,14 @@ public:
 
     // The cloud client's answers arrive here, once per frame.
     void Update() override;
+    // The app is closing: cloud requests still under way end with it.
+    void OnDestroy() override;
 
     // Whether the last save reached the file (false when it failed or there is no folder).
     bool lastSaveWritten = false;
+
+    // For the state dump: the record, the sign-in state and the cloud's versions.
+    nlohmann::json DumpState() const;
 
 private:
     void OnAwake() override;
