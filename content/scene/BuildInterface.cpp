@@ -1,69 +1,64 @@
-// The interface: the loading cover, the balance indicator, the try-again prompt and the menu.
+// The interface: one screen canvas at the 1280x720 logical size. Its direct children are the panels,
+// drawn in the order made here (later ones on top): the run's controls, the main menu, the full
+// menus, the shared counters, then the windows that cover everything, the tutorial and the cover
+// shown while loading.
 #include "content/scene/Builders.h"
+#include "content/scene/UiKit.h"
 #include "engine/render/Camera.h"
-#include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
+#include "game/ui/UIManager.h"
 
 namespace content {
 
+using namespace content::ui;
 using engine::Current;
-using engine::Object;
 
-static Object& MakeLabel(const std::string& name, Object& parent, const std::string& text, int size, engine::Vec2 anchor,
-                         engine::Vec2 offset, engine::Vec2 box) {
-    Object& o = Current().scene.CreateObject(name, &parent);
-    MakeRect(o, anchor, {0.5f, 0.5f}, offset, box);
-    auto& l = o.AddComponent<engine::Label>();
-    l.text = text;
-    l.fontSize = size;
-    return o;
+namespace {
+
+// The faith and crystal counters in the top-left corner (`GameElements`).
+void BuildCounters(Object& hud) {
+    auto* ui = UIManager::Instance();
+    Object& group = Box("GameElements", hud, kTopLeft, {0, 0}, {300, 130});
+    Object& plate = Picture("CountersPlate", group, "panel_dark", kTopLeft, {10, 8}, {250, 114}, true);
+    struct Row { const char* icon; const char* name; UIManager::LabelRef UIManager::*field; float y; };
+    for (Row r : {Row{"icon_faith", "faithCountUI", &UIManager::faithCountUI, 10}, Row{"icon_crystal", "crystallsCountUI", &UIManager::crystallsCountUI, 58}}) {
+        Picture(std::string(r.name) + "Icon", plate, r.icon, kTopLeft, {12, r.y}, {46, 46});
+        engine::Label& l = Text(r.name, plate, ": 0", Style(32, kGold, engine::TextAlign::Left, true), kTopLeft, {64, r.y}, {176, 46});
+        (ui->*r.field).reset(&l);
+    }
+    ui->GameElements.reset(&group);
 }
 
-static Object& MakeButton(const std::string& name, Object& parent, const std::string& text, engine::Vec2 anchor, engine::Vec2 offset,
-                          engine::Vec2 size, std::function<void()> onClick) {
-    Object& o = Current().scene.CreateObject(name, &parent);
-    MakeRect(o, anchor, {0.5f, 0.5f}, offset, size);
-    auto& img = o.AddComponent<engine::UiImage>();
-    img.sprite = "button";
-    img.sliced = true;
-    o.AddComponent<engine::Button>().onClick = std::move(onClick);
-    MakeLabel("Text", o, text, 34, {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 12});
-    return o;
+void BuildLoadingScreen(Object& hud) {
+    Object& loading = Fill("LoadingScreen", hud);
+    Picture(loading, "").color = engine::Color::Hex(0x14121c);
+    loading.GetComponent<engine::UiImage>()->raycastTarget = true;
+    Picture("LoadingLogo", loading, "logo", kCentre, {0, -30}, {640, 220});
+    Words("LoadingText", loading, "Loading…", "Загрузка…", Style(30, kMuted), kCentre, {0, 120}, {600, 50});
+    MainGameManager::Instance()->loadingScreen.reset(&loading);
 }
+
+}  // namespace
 
 void BuildInterface() {
-    auto& scene = Current().scene;
-    auto* level = LevelController::Instance();
-
-    Object& hud = scene.CreateObject("HUD");
+    Object& hud = Current().scene.CreateObject("HUD");
     hud.AddComponent<engine::Canvas>().sortOrder = 0;
-    MakeRect(hud, {0, 0}, {0, 0}, {0, 0}, {float(engine::kLogicalWidth), float(engine::kLogicalHeight)});
+    auto& rect = hud.AddComponent<engine::UiRect>();
+    rect.anchor = rect.pivot = {0, 0};
+    rect.size = {float(engine::kLogicalWidth), float(engine::kLogicalHeight)};
 
-    Object& indicator = scene.CreateObject("WeightIndicator", &hud);
-    MakeRect(indicator, {0.5f, 0}, {0.5f, 0}, {0, 70}, {420, 26});
-    auto& slider = indicator.AddComponent<engine::Slider>();
-    slider.minValue = -45;
-    slider.maxValue = 45;
-    slider.interactable = false;
-    level->weightIndicator.reset(&slider);
-
-    Object& tryAgain = MakeLabel("TryAgain", hud, "Try again!", 44, {0.5f, 0.5f}, {0, -170}, {600, 70});
-    tryAgain.SetActive(false);
-    level->tryAgain.reset(&tryAgain);
-
-    Object& menu = scene.CreateObject("MainMenu", &hud);
-    MakeRect(menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.f, -0.f});
-    MakeButton("StartButton", menu, "Play", {0.5f, 0.5f}, {0, -40}, {300, 96}, [] {
-        MainGameManager::Instance()->SetDifficlut(0);
-        if (Object* m = Current().scene.FindObject("MainMenu")) m->SetActive(false);
-        LevelController::Instance()->StartLevel();
-    });
-
-    Object& loading = scene.CreateObject("LoadingScreen", &hud);
-    MakeRect(loading, {0, 0}, {0, 0}, {0, 0}, {float(engine::kLogicalWidth), float(engine::kLogicalHeight)});
-    loading.AddComponent<engine::UiImage>().color = engine::Color::Hex(0x14121c);
-    MakeLabel("Title", loading, "Veldrake", 72, {0.5f, 0.5f}, {0, 0}, {800, 120});
-    MainGameManager::Instance()->loadingScreen.reset(&loading);
+    BuildRunPanel(hud);
+    BuildMainMenu(hud);
+    BuildStorePanels(hud);
+    BuildCounters(hud);
+    BuildMenuWindows(hud);
+    BuildResultWindows(hud);
+    BuildRewardWindows(hud);
+    BuildConsentWindow(hud);
+    BuildTutorialPanels(hud);
+    BuildLoadingScreen(hud);
+    BuildNightScene();
+    BuildSound();
 }
 
 }  // namespace content

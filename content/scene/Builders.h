@@ -14,8 +14,19 @@ namespace content {
 void LoadAssets(Assets& assets, const std::string& contentDir);
 // Camera, light, skies, platform, touch areas, main house, streets and house templates.
 void BuildWorld(const Assets& assets, const std::string& contentDir);
-// The interface.
+// The interface: one screen canvas whose panels draw in this order (BuildInterface.cpp), and the
+// sound players (UiSound.cpp).
 void BuildInterface();
+void BuildRunPanel(engine::Object& hud);          // UiRun.cpp: the in-run controls and indicators
+void BuildMainMenu(engine::Object& hud);          // UiMenus.cpp
+void BuildStorePanels(engine::Object& hud);       // UiStore.cpp: upgrades and shop
+void BuildMenuWindows(engine::Object& hud);       // UiMenus.cpp: difficulty and settings
+void BuildResultWindows(engine::Object& hud);     // UiRun.cpp: result and airship
+void BuildRewardWindows(engine::Object& hud);     // UiStore.cpp: daily reward, rate us, customization
+void BuildConsentWindow(engine::Object& hud);     // UiMenus.cpp
+void BuildTutorialPanels(engine::Object& hud);    // UiTutorial.cpp
+void BuildNightScene();                           // UiRun.cpp: the night look over the world
+void BuildSound();
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
 

@@ -1,8 +1,20 @@
 #pragma once
-// Volume and language settings.
+// The settings panel's three sliders: music volume, effects volume and language.
+#include "engine/ui/Ui.h"
 #include "game/core/Singleton.h"
 
 class SettingsController : public Singleton<SettingsController> {
 public:
     static void Reflect(engine::reflect::Builder<SettingsController>& b);
+
+    engine::Ref<engine::Slider> Music;
+    engine::Ref<engine::Slider> Sounds;
+    engine::Ref<engine::Slider> Language;
+
+    // Places the sliders where the settings stand; placing them changes nothing.
+    void InitSettings();
+    // The sliders' change handlers.
+    void SetMusic();
+    void SetSound();
+    void SetLanguage();
 };
