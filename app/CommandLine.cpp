@@ -62,6 +62,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (o == "--log") out.game.echoLog = true;
         else return error = "unknown option " + o, false;
     }
+    out.headless = headless;
     if (bot) out.mode = Mode::Bot;
     else if (!out.screenshot.empty()) out.mode = Mode::Screenshot;
     else if (headless) out.mode = Mode::Headless;

@@ -16,6 +16,7 @@ struct CommandLine {
     int botRuns = 0;           // --runs N (bot)
     double botMinutes = 0;     // --minutes M of game time (bot)
     std::string botDifficulty = "normal";
+    bool headless = false;     // --headless (the bot plays in a window without it)
     bool help = false;
 };
 

@@ -3,7 +3,9 @@
 #include "game/city/Building.h"
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
+#include "game/city/SpecializationManager.h"
 #include "game/core/LevelController.h"
+#include "game/threats/DefenceManager.h"
 
 using engine::reflect::Codec;
 using engine::reflect::FloatJson;
@@ -34,9 +36,23 @@ void DumpCity(Game& game, nlohmann::json& out) {
     out["MOD_Monster"] = FloatJson(level->MOD_Monster);
     out["ExtraFaith"] = level->ExtraFaith;
     out["IsDream"] = level->IsDream;
+    out["isRunning"] = level->isRunning;
+    out["durationBonusFaith"] = FloatJson(level->durationBonusFaith);
+    out["profitBonusFaith"] = FloatJson(level->profitBonusFaith);
+    out["PeopleBonusPerSec"] = level->PeopleBonusPerSec;
     out["mainHouse"] = level->mainHouse ? HouseJson(*level->mainHouse, *level) : nlohmann::json(nullptr);
     nlohmann::json town = nlohmann::json::array();
     for (auto& h : level->currentTown)
         if (h) town.push_back(HouseJson(*h, *level));
     out["houses"] = town;
+    out["specializations"] = {{"PowerBolts", FloatJson(DefenceManager::Instance()->PowerBolts)},
+                    {"ThickBricks", FloatJson(level->ThickBricks)},
+                    {"ZeroGravity", FloatJson(level->ZeroGravity)},
+                    {"Tools", FloatJson(level->Tools)},
+                    {"Cultists", FloatJson(level->Cultists)}};
+    auto* specialization = SpecializationManager::Instance();
+    nlohmann::json cards = nlohmann::json::array();
+    for (SpecializationSlot* slot : {specialization->One.get(), specialization->Two.get(), specialization->Three.get()})
+        cards.push_back(slot && slot->profile ? Codec<SpecType>::ToJson(slot->profile->Type) : nlohmann::json(nullptr));
+    out["specializationWindow"] = {{"open", specialization->isOpen()}, {"cards", cards}};
 }

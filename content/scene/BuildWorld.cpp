@@ -5,6 +5,7 @@
 #include "game/city/Building.h"
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
+#include "game/city/UpgradeManager.h"
 #include "game/core/LevelController.h"
 
 namespace content {
@@ -16,60 +17,79 @@ using nlohmann::json;
 
 namespace {
 
+// Sprites are drawn at 100 pixels a unit; houses and the main house at three quarters of that.
 constexpr float kPlatformY = -1.9f;
-constexpr Vec2 kPlatformSize{8.6f, 0.6f};
-constexpr Vec2 kHouseSize{1.0f, 1.15f};
-constexpr Vec2 kMainHouseSize{1.5f, 1.8f};
+constexpr Vec2 kPlatformSize{9.2f, 1.4f};  // the deck is the middle 0.6 of the picture
+constexpr float kDeckTop = 0.3f;
+constexpr float kBuildingScale = 0.75f;
+constexpr Vec2 kHouseSize{1.6f * kBuildingScale, 2.0f * kBuildingScale};
+constexpr Vec2 kMainHouseSize{2.56f * kBuildingScale, 3.0f * kBuildingScale};
+// Along each side: four points in the front row, four a little higher in the back row.
+constexpr float kFrontX[4] = {1.45f, 2.2f, 2.95f, 3.7f};
+constexpr float kBackX[4] = {1.8f, 2.55f, 3.3f, 4.05f};
+constexpr float kBackRise = 0.42f;
 
-// Building parts a copy finds by name: the damage number and the fire.
-void AddBuildingParts(Object& o, float height) {
-    Object& indicator = Current().scene.CreateObject("Indicator", &o);
-    indicator.transform.localPosition = {0, height + 0.3f, 0};
+// Building parts a copy finds by name: the damage number on its plate, and the fire.
+void AddBuildingParts(Object& o, Vec2 size) {
+    Object& indicator = MakeSprite("Indicator", &o, "damage_number_bg", {0, size.y + 0.25f}, {0.96f, 0.48f}, 3, 0);
+    indicator.GetComponent<engine::SpriteRenderer>()->lit = false;
     indicator.SetActive(false);
-    auto& label = indicator.AddComponent<engine::Label>();
-    label.fontSize = 30;
-    label.color = engine::Color::Hex(0xff5a4a);
+    Object& text = Current().scene.CreateObject("Text", &indicator);
+    auto& label = text.AddComponent<engine::Label>();
+    label.fontSize = 24;
+    label.color = engine::Color::Hex(0xfff4e0);
     label.bold = true;
-    Object& fire = MakeSprite("Fire", &o, "fire_0", {0, height * 0.55f}, {0.8f, 0.9f}, 2, 0);
+    const float f = size.x / kHouseSize.x;
+    Object& fire = MakeSprite("Fire", &o, "fire_0", {0, size.y * 0.12f}, {0.72f * f, 0.96f * f}, 2, 0);
+    fire.GetComponent<engine::SpriteRenderer>()->pivot = {0.5f, 0};
     fire.SetActive(false);
+}
+
+void AddBuildingBody(Object& o, Vec2 size, int order) {
+    o.tag = "Building";
+    auto& sr = o.AddComponent<engine::SpriteRenderer>();
+    sr.size = size;
+    sr.pivot = {0.5f, 0};
+    sr.sortingLayer = 1;
+    sr.sortingOrder = order;
+    auto& col = o.AddComponent<engine::Collider2D>();
+    col.isTrigger = true;
+    col.size = {size.x * 0.6f, size.y * 0.8f};
+    col.offset = {0, size.y * 0.4f};
+    AddBuildingParts(o, size);
 }
 
 void ApplyBuilding(const TuningFile& file, Building& b, const json& e, const std::string& where) {
     file.Apply(b, e, where, {"baseHP", "humanHP", "weight", "rebuildDelay"});
+    if (!(b.baseHP > 0)) file.Fail(where + ".baseHP", "must be above 0");
+    if (b.humanHP < 0) file.Fail(where + ".humanHP", "can't be negative");
+    if (b.weight < 0) file.Fail(where + ".weight", "can't be negative");
+    if (b.rebuildDelay < 0) file.Fail(where + ".rebuildDelay", "can't be negative");
 }
 
 Object& MakeHouseTemplate(const TuningFile& file, const json& e, size_t i) {
+    const std::string where = "houses." + std::to_string(i);
     Object& t = Current().scene.CreateTemplate("House_" + std::to_string(i + 1));
-    t.tag = "Building";
-    auto& sr = t.AddComponent<engine::SpriteRenderer>();
-    sr.size = kHouseSize;
-    sr.pivot = {0.5f, 0};
-    sr.sortingLayer = 1;
-    auto& col = t.AddComponent<engine::Collider2D>();
-    col.isTrigger = true;
-    col.size = {kHouseSize.x * 0.8f, kHouseSize.y * 0.9f};
-    col.offset = {0, kHouseSize.y * 0.45f};
-    AddBuildingParts(t, kHouseSize.y);
+    AddBuildingBody(t, kHouseSize, 0);
     auto& b = t.AddComponent<Building>();
-    ApplyBuilding(file, b, e, "houses." + std::to_string(i));
-    if (b.buildingType == BuildingType::Main) file.Fail("houses." + std::to_string(i) + ".buildingType", "a house can't be the main house");
+    file.Require(e, "buildingType", where);
+    ApplyBuilding(file, b, e, where);
+    if (b.buildingType == BuildingType::Main) file.Fail(where + ".buildingType", "a house can't be the main house");
     b.spritePool = {"", "house_damaged", "house_ruin"};
     return t;
 }
 
-// Eight streets, four a side; odd positions on the right. A street is two neighbouring points,
-// the first two streets of a side in the front row, the next two in the back row.
+// Eight streets, four a side; odd positions on the right. A street is two neighbouring points:
+// the first two streets of a side in the front row, inner one first, the next two in the back row.
 void MakeStreets(Object& platform, LevelController& level) {
-    const float top = kPlatformSize.y * 0.5f;
     for (int i = 0; i < 8; ++i) {
         const bool right = i % 2 == 1;
-        const int j = i / 2;                 // 0..3 along the side
+        const int j = i / 2;  // 0..3 along the side
         const bool back = j >= 2;
-        const float start = back ? 1.35f : 0.95f;
         Object& street = Current().scene.CreateObject("Street" + std::to_string(i), &platform);
-        street.transform.localPosition = {0, top + (back ? 0.28f : 0.f), 0};
+        street.transform.localPosition = {0, kDeckTop + (back ? kBackRise : 0.f), 0};
         for (int k = 0; k < 2; ++k) {
-            float x = start + 0.8f * float((j % 2) * 2 + k);
+            const float x = (back ? kBackX : kFrontX)[(j % 2) * 2 + k];
             Object& point = Current().scene.CreateObject("Point" + std::to_string(k), &street);
             point.transform.localPosition = {right ? x : -x, 0, 0};
             point.AddComponent<BuildPoint>();
@@ -89,11 +109,14 @@ void BuildWorld(const Assets& assets, const std::string& contentDir) {
     scene.CreateObject("Global Light").AddComponent<engine::Light2D>();
 
     MakeSprite("Sky", nullptr, "sky_day", {0, 0}, {12.8f, 7.2f}, -100, 0).GetComponent<engine::SpriteRenderer>()->lit = false;
-    Object& night = MakeSprite("NightSky", nullptr, "sky_night", {0, 0}, {12.8f, 7.2f}, -100, 1);
+    // The run's night: a starry overlay over the day sky, shown while the night lasts.
+    Object& night = MakeSprite("NightBackdrop", nullptr, "night_backdrop", {0, 0}, {12.8f, 7.2f}, -90, 0);
+    night.GetComponent<engine::SpriteRenderer>()->lit = false;
     night.SetActive(false);
 
-    // The anchor hangs from the top of the screen; the platform turns about its pivot.
-    MakeSprite("Anchor", nullptr, "pivot", {0, kPlatformY + 2.6f}, {0.6f, 5.4f}, -1, 0);
+    // The chain hangs from the top of the screen to the hinge; the platform turns about the hinge.
+    for (int i = 0; i < 3; ++i) MakeSprite("Chain" + std::to_string(i), nullptr, "chain", {0, kPlatformY + 1.28f + 2.56f * float(i)}, {0.32f, 2.56f}, -2, 0);
+    MakeSprite("Anchor", nullptr, "pivot", {0, kPlatformY}, {0.96f, 0.96f}, -1, 0);
     Object& platform = MakeSprite("Platform", nullptr, "platform", {0, kPlatformY}, kPlatformSize, 0, 0);
     platform.tag = "Platform";
     platform.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Kinematic;
@@ -113,30 +136,28 @@ void BuildWorld(const Assets& assets, const std::string& contentDir) {
 
     TuningFile buildings(contentDir, "buildings.json");
     Object& mainHouse = scene.CreateObject("MainHouse", &platform);
-    mainHouse.tag = "Building";
-    mainHouse.transform.localPosition = {0, kPlatformSize.y * 0.5f, 0};
-    auto& sr = mainHouse.AddComponent<engine::SpriteRenderer>();
-    sr.size = kMainHouseSize;
-    sr.pivot = {0.5f, 0};
-    sr.sortingLayer = 1;
-    sr.sortingOrder = 10;
-    auto& col = mainHouse.AddComponent<engine::Collider2D>();
-    col.isTrigger = true;
-    col.size = {kMainHouseSize.x * 0.8f, kMainHouseSize.y * 0.9f};
-    col.offset = {0, kMainHouseSize.y * 0.45f};
-    AddBuildingParts(mainHouse, kMainHouseSize.y);
+    mainHouse.transform.localPosition = {0, kDeckTop, 0};
+    AddBuildingBody(mainHouse, kMainHouseSize, 10);
     auto& main = mainHouse.AddComponent<Building>();
     main.buildingType = BuildingType::Main;
     ApplyBuilding(buildings, main, buildings.Require(buildings.root(), "mainHouse", "top"), "mainHouse");
     main.spritePool = {"", "house_damaged", "house_ruin"};
+    // As placed in the scene it shows the first era of the first city skin; the game's start
+    // then gives it the player's skin, era and hit points.
+    if (!assets.citySkins.empty()) {
+        const CitySkinProfile& skin = *assets.citySkins.front();
+        main.agesPool = {skin.mainHouse1, skin.mainHouse2, skin.mainHouse3, skin.mainHouse4};
+        main.spritePool[0] = skin.mainHouse1;
+        main.SetSprite(BuildingCondition::Normal);
+    }
     level->mainHouse.reset(&main);
+    UpgradeManager::Instance()->MainHouse.reset(&main);
 
     const json& houses = buildings.Require(buildings.root(), "houses", "top");
     if (!houses.is_array() || houses.empty()) buildings.Fail("houses", "expected at least one house template");
     for (size_t i = 0; i < houses.size(); ++i) level->buildingsPool.emplace_back(MakeHouseTemplate(buildings, houses[i], i).GetComponent<Building>());
 
     MakeStreets(platform, *level);
-    (void)assets;
 }
 
 }  // namespace content

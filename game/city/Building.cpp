@@ -65,6 +65,7 @@ void Building::Update() {
         const float k = std::min(indicatorAge_ / 2.f, 1.f);
         indicator->transform.localPosition = {indicatorHome_.x, indicatorHome_.y - 0.45f * k, indicatorHome_.z};
         if (textIndicator) textIndicator->color.a = 1.f - 0.6f * k;
+        if (auto* plate = indicator->GetComponent<engine::SpriteRenderer>()) plate->color.a = 1.f - 0.6f * k;
     }
 }
 
@@ -120,9 +121,9 @@ void Building::SetMainHouse() {
     AgeProfile* age = MainGameManager::Instance()->CurrentAge;
     buildingCondition = BuildingCondition::Normal;
     peopleCount = age ? age->HumanPerBuilding : 0;
-    // Taken from the house's own delay each time, so repeated skin changes don't keep shortening it.
-    if (!designRebuildDelay_) designRebuildDelay_ = rebuildDelay;
-    rebuildDelay = *designRebuildDelay_ - level->Tools;
+    // Only the change in Tools since the last call: repeated skin changes don't keep shortening it.
+    rebuildDelay = rebuildDelay + toolsTaken_ - level->Tools;
+    toolsTaken_ = level->Tools;
     MaxHP = baseHP * (age ? age->FaithCoef : 0.f) + humanHP * float(peopleCount);
     MaxHP = MaxHP + MaxHP * level->BuildingsStrengthBonus;
     MaxHP = MaxHP + MaxHP * level->ThickBricks;
@@ -171,6 +172,7 @@ engine::Routine Building::ShowIndicator(std::string text) {
         textIndicator->text = "-" + text;
         textIndicator->color.a = 1;
     }
+    if (auto* plate = indicator ? indicator->GetComponent<engine::SpriteRenderer>() : nullptr) plate->color.a = 1;
     co_await Wait(2);
     if (indicator) indicator->SetActive(false);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // A house or the main house on a build point: hit points, damage, fire, ruin and self-repair.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +65,8 @@ public:
 
 private:
     std::vector<engine::RoutineHandle> gameOverWaits_;
-    // The main house's own repair delay, before the Tools bonus is taken off it.
-    std::optional<float> designRebuildDelay_;
+    // The Tools bonus the main house's repair delay already has taken off.
+    float toolsTaken_ = 0;
     engine::Vec3 indicatorHome_{};
     float indicatorAge_ = 0;
 };

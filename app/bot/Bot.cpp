@@ -1,0 +1,213 @@
+#include "app/bot/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Game.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiInput.h"
+#include "game/city/Building.h"
+#include "game/city/SpecializationManager.h"
+#include "game/core/LevelController.h"
+#include "game/core/MainGameManager.h"
+
+namespace {
+
+const char* kDifficultyButtons[] = {"NormalButton", "HardButton", "NightmareButton"};
+// Buttons that close a window standing between the bot and the next run.
+const char* kAnswers[] = {"GDPCYesButton", "GrabBonusButton"};
+constexpr int kReadFrames = 45;    // a moment to read the cards or the menu before pressing
+constexpr int kStuckFallback = 120;
+
+std::string ModeName(DifficultMode m) { return engine::reflect::Codec<DifficultMode>::ToJson(m).get<std::string>(); }
+
+}  // namespace
+
+Bot::Bot(Game& game, BotOptions options) : game_(game), o_(options), rng_(options.seed) {}
+
+engine::Object* Bot::Find(const std::string& name) { return game_.engine().scene.FindObject(name); }
+
+bool Bot::PressIfUsable(const std::string& name) {
+    engine::Object* o = Find(name);
+    if (!o || !o->activeInHierarchy()) return false;
+    auto* b = o->GetComponent<engine::Button>();
+    if (!b || !b->usable()) return false;
+    return b->Press();
+}
+
+void Bot::Step() {
+    Act();
+    game_.Frame();
+    Observe();
+}
+
+void Bot::Act() {
+    if (AnswerWindows()) return;
+    auto* level = LevelController::Instance();
+    if (!level->isRunning) {
+        StartRun();
+        return;
+    }
+    if (MainGameManager::Instance()->isTimeStopped) {
+        ++stuck_;
+        return;
+    }
+    stuck_ = 0;
+    Balance();
+}
+
+bool Bot::AnswerWindows() {
+    if (SpecializationManager::Instance()->isOpen()) {
+        ChooseSpecialization();
+        return true;
+    }
+    for (const char* name : kAnswers)
+        if (PressIfUsable(name)) {
+            menuWait_ = 0;
+            return true;
+        }
+    return false;
+}
+
+void Bot::StartRun() {
+    if (++menuWait_ < kReadFrames) return;
+    if (PressIfUsable(kDifficultyButtons[std::clamp(o_.difficulty, 0, 2)]) || PressIfUsable("StartButton")) {
+        menuWait_ = 0;
+        stuck_ = 0;
+        return;
+    }
+    // Something the bot doesn't know stands in the way (a dialog, a reward): it takes the topmost
+    // usable button, as a player would tap whatever the screen offers.
+    if (++stuck_ < kStuckFallback) return;
+    auto roots = engine::CanvasRootsInOrder(game_.engine().scene);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        std::vector<engine::Button*> buttons;
+        (*it)->GetComponentsInChildren(buttons);
+        for (engine::Button* b : buttons)
+            if (b->usable()) {
+                problem_ = "pressed " + b->object().name + " to get back to the menu";
+                b->Press();
+                stuck_ = 0;
+                return;
+            }
+    }
+}
+
+void Bot::ChooseSpecialization() {
+    if (++menuWait_ < kReadFrames) return;
+    menuWait_ = 0;
+    auto* specs = SpecializationManager::Instance();
+    auto* level = LevelController::Instance();
+    bool damaged = false;
+    for (auto& h : level->currentTown)
+        if (h && h->buildingCondition != BuildingCondition::Normal) damaged = true;
+    // What the bot values: a lighter city first, a repair when houses burn, then income and walls.
+    auto worth = [&](SpecType t) {
+        switch (t) {
+            case SpecType::ZeroGravity: return 6.f;
+            case SpecType::Repair: return damaged ? 7.f : 0.5f;
+            case SpecType::Cultists: return 4.f;
+            case SpecType::ThickBricks: return 3.5f;
+            case SpecType::Tools: return 3.f;
+            case SpecType::PowerfullBolts: return 2.5f;
+            case SpecType::Recharge: return 1.f;
+        }
+        return 0.f;
+    };
+    std::uniform_real_distribution<float> jitter(0.f, 1.5f);
+    int best = 0;
+    float bestWorth = -1;
+    SpecializationSlot* slots[] = {specs->One.get(), specs->Two.get(), specs->Three.get()};
+    for (int i = 0; i < 3; ++i) {
+        if (!slots[i] || !slots[i]->profile) continue;
+        float w = worth(slots[i]->profile->Type) + jitter(rng_);
+        if (w > bestWorth) bestWorth = w, best = i;
+    }
+    if (PressIfUsable("SpecCard" + std::to_string(best))) ++current_.specsChosen;
+    else problem_ = "the specialization window has no usable card";
+}
+
+void Bot::Balance() {
+    ++sinceTap_;
+    if (lapseLeft_ > 0) {
+        --lapseLeft_;
+        return;
+    }
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    if (u(rng_) < o_.lapsesPerMinute / 3600.f) {
+        lapseLeft_ = int(std::uniform_real_distribution<float>(0.4f, std::max(0.4f, o_.lapseSeconds))(rng_) * 60.f);
+        return;
+    }
+    const size_t lag = size_t(std::max(0, o_.reactionFrames));
+    if (seen_.size() < lag + 2) return;
+    const float a = seen_[seen_.size() - 1 - lag];
+    const float v = a - seen_[seen_.size() - 2 - lag];
+    const float predicted = a + v * float(o_.lookAhead);
+    if (sinceTap_ < o_.tapGapFrames) return;
+    if (predicted > o_.deadBand) TouchZone(true);        // a right push lowers the angle
+    else if (predicted < -o_.deadBand) TouchZone(false);
+}
+
+void Bot::TouchZone(bool right) {
+    const std::string tag = right ? "Right" : "Left";
+    std::vector<engine::Collider2D*> cols;
+    game_.engine().scene.FindAll(cols, false);
+    engine::Camera* cam = game_.engine().mainCamera();
+    if (!cam) return;
+    for (auto* c : cols) {
+        if (c->object().tag != tag) continue;
+        engine::Vec2 p = c->object().transform.worldMatrix().apply(c->offset);
+        game_.engine().input.BeginTouch(0, cam->WorldToScreen(p));
+        sinceTap_ = 0;
+        return;
+    }
+    problem_ = "no touch area tagged " + tag;
+}
+
+void Bot::Observe() {
+    frames_ = game_.engine().time.frameCount;
+    auto* level = LevelController::Instance();
+    const float angle = level->townPlatform ? level->townPlatform->rotation() : 0.f;
+    seen_.push_back(angle);
+    if (seen_.size() > 240) seen_.pop_front();
+    if (!inRun_ && level->isRunning) BeginRun();
+    else if (inRun_ && !level->isRunning) EndRun();
+    if (!inRun_) return;
+    lastAngle_ = angle;
+    lastMainHp_ = level->mainHouse ? level->mainHouse->currentHP : 1.f;
+    lastStage_ = level->CurrentDifficultStage;
+    if (!level->isDayTime) current_.reachedNight = true;
+    current_.housesBuilt = std::max(current_.housesBuilt, int(level->currentTown.size()));
+}
+
+void Bot::BeginRun() {
+    auto* main = MainGameManager::Instance();
+    inRun_ = true;
+    current_ = BotRun{};
+    current_.run = int(runs_.size()) + 1;
+    current_.difficulty = ModeName(main->difficultMode);
+    runStartFrame_ = frames_;
+    runStartTime_ = game_.engine().time.time;
+    faithAtStart_ = main->faithAmount;
+    lapseLeft_ = 0;
+}
+
+void Bot::EndRun() {
+    auto* main = MainGameManager::Instance();
+    auto* level = LevelController::Instance();
+    inRun_ = false;
+    current_.stage = lastStage_;
+    current_.faith = main->faithAmount - faithAtStart_;
+    current_.bonus = main->FaithBonusAmount;
+    current_.frames = frames_ - runStartFrame_;
+    current_.seconds = game_.engine().time.time - runStartTime_;
+    if (level->IsDream) current_.ending = "sleep";
+    else if (lastMainHp_ <= 0) current_.ending = "mainHouse";
+    else if (lastAngle_ >= level->maxAngle - 0.01f || lastAngle_ <= level->minAngle + 0.01f) current_.ending = "tipped";
+    else current_.ending = "other";
+    runs_.push_back(current_);
+    menuWait_ = 0;
+    if (onRunEnd) onRunEnd(current_);
+}

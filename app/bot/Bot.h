@@ -1,0 +1,95 @@
+#pragma once
+// A player for soak runs, benchmarks and tuning: it plays from the menu by touches and presses
+// only, as a person would, and keeps a record of every run it finishes.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class Game;
+namespace engine {
+class Object;
+}
+
+struct BotOptions {
+    int difficulty = 0;       // 0 Normal, 1 Hard, 2 Nightmare
+    uint64_t seed = 1;        // the bot's own choices (lapses), apart from the game's
+    // How the bot plays: a new player reacts late, taps no faster than a few times a second and
+    // now and then looks away.
+    int reactionFrames = 12;  // what it sees is this old
+    int tapGapFrames = 14;    // at least this long between two taps
+    float deadBand = 4.f;     // degrees it lets the platform lean before it taps
+    int lookAhead = 18;       // frames it extrapolates the tilt over
+    float lapsesPerMinute = 1.5f;  // moments it looks away
+    float lapseSeconds = 2.5f;     // how long it looks away, at most
+};
+
+struct BotRun {
+    int run = 0;
+    std::string difficulty;  // as the game played it
+    int stage = 0;           // stage number reached
+    int faith = 0;           // faith earned during the run (without the end bonus)
+    int bonus = 0;           // the end bonus offered
+    std::string ending;      // "tipped", "mainHouse", "sleep" or "other"
+    uint64_t frames = 0;
+    double seconds = 0;      // game seconds
+    bool reachedNight = false;
+    int housesBuilt = 0;
+    int specsChosen = 0;
+};
+
+class Bot {
+public:
+    explicit Bot(Game& game, BotOptions options = {});
+
+    // One frame of play: look, act, advance the game one frame, take note.
+    void Step();
+    // The two halves of Step, for a loop that advances the game itself (the window).
+    void Act();
+    void Observe();
+
+    const std::vector<BotRun>& runs() const { return runs_; }
+    std::function<void(const BotRun&)> onRunEnd;
+    bool inRun() const { return inRun_; }
+    uint64_t frames() const { return frames_; }
+    // Frames in which something stopped the game and the bot found nothing to answer it with.
+    int stuckFrames() const { return stuck_; }
+    const std::string& lastProblem() const { return problem_; }
+
+private:
+    bool PressIfUsable(const std::string& name);
+    bool AnswerWindows();
+    void StartRun();
+    void Balance();
+    void ChooseSpecialization();
+    void TouchZone(bool right);
+    void BeginRun();
+    void EndRun();
+    engine::Object* Find(const std::string& name);
+
+    Game& game_;
+    BotOptions o_;
+    std::mt19937_64 rng_;
+    std::vector<BotRun> runs_;
+    BotRun current_{};
+    bool inRun_ = false;
+    uint64_t frames_ = 0;
+    uint64_t runStartFrame_ = 0;
+    double runStartTime_ = 0;
+    int faithAtStart_ = 0;
+    std::deque<float> seen_;       // platform angles, newest last
+    int sinceTap_ = 1000;
+    int lapseLeft_ = 0;
+    int stuck_ = 0;
+    int menuWait_ = 0;
+    std::string problem_;
+    // State of the frame before the end, to tell how a run ended.
+    float lastAngle_ = 0;
+    float lastMainHp_ = 1;
+    int lastStage_ = 0;
+};
