@@ -1,7 +1,7 @@
 // The interface: one screen canvas at the 1280x720 logical size. Its direct children are the panels,
-// drawn in the order made here (later ones on top): the run's controls, the main menu, the full
-// menus, the shared counters, then the windows that cover everything, the tutorial and the cover
-// shown while loading.
+// drawn in the order made here (later ones on top): the run's controls, the main menu, the windows
+// (each with a dim cover that takes every touch), the shared counters (readable over the windows
+// that show them; the windows leave the top-left corner free), the tutorial and the loading cover.
 #include "content/scene/Builders.h"
 #include "content/scene/UiKit.h"
 #include "engine/render/Camera.h"
@@ -50,11 +50,11 @@ void BuildInterface() {
     BuildRunPanel(hud);
     BuildMainMenu(hud);
     BuildStorePanels(hud);
-    BuildCounters(hud);
     BuildMenuWindows(hud);
     BuildResultWindows(hud);
     BuildRewardWindows(hud);
     BuildConsentWindow(hud);
+    BuildCounters(hud);
     BuildTutorialPanels(hud);
     BuildLoadingScreen(hud);
     BuildNightScene();

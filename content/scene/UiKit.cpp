@@ -96,7 +96,7 @@ engine::Label& Caption(Object& button, const std::string& en, const std::string&
 }
 
 Object& Glyph(Object& button, const std::string& sprite, float size, float left) {
-    if (left > 0) return Picture("Icon", button, sprite, kLeft, {left + size * 0.5f, -3}, {size, size});
+    if (left > 0) return Picture("Icon", button, sprite, kLeft, {left, -3}, {size, size});
     return Picture("Icon", button, sprite, kCentre, {0, -3}, {size, size});
 }
 

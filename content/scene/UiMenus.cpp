@@ -24,8 +24,8 @@ void Tap() { SoundManager::Instance()->TapSound(); }
 Object& MenuButton(const std::string& name, Object& menu, float x, const std::string& icon, const std::string& en, const std::string& ru,
                    std::function<void()> onClick) {
     Object& b = Button(name, menu, "button", kBottom, {x, -22}, {290, 100}, std::move(onClick));
-    Glyph(b, icon, 60, 16);
-    Caption(b, en, ru, 32, 84);
+    Glyph(b, icon, 50, 18);
+    Caption(b, en, ru, 32, 82);
     return b;
 }
 
@@ -80,7 +80,7 @@ void BuildSettingsPanel(Object& hud) {
     auto* ui = Ui();
     auto* loc = LocalizationManager::Instance();
     auto* settings = SettingsController::Instance();
-    Object& window = Modal("SettingsPanel", hud, {820, 500}, {0, 40});
+    Object& window = Modal("SettingsPanel", hud, {860, 500}, {0, 40});
     ui->SettingsPanel.reset(window.parent());
     loc->Volume.reset(&Title("VolumeTitle", window));
     CloseButton("SettingsCloseButton", window, [] {
@@ -101,11 +101,11 @@ void BuildSettingsPanel(Object& hud) {
     y = row(330, "icon_language");
     Words("LanguageCaption", window, "Language", "Язык", caption, kTop, {-180, y}, {220, 56});
     // Each language keeps its own name at its end of the slider.
-    Text("RussianName", window, "Русский", Style(28, kInk, engine::TextAlign::Right), kTop, {-5, y}, {130, 50});
-    auto& language = Slider("LanguageSlider", window, kTop, {150, y}, {140, 70}, 0, 1, [](float) { SettingsController::Instance()->SetLanguage(); });
+    Text("RussianName", window, "Русский", Style(28, kInk, engine::TextAlign::Right), kTop, {15, y}, {130, 50});
+    auto& language = Slider("LanguageSlider", window, kTop, {180, y}, {120, 70}, 0, 1, [](float) { SettingsController::Instance()->SetLanguage(); });
     language.wholeNumbers = true;
     settings->Language.reset(&language);
-    Text("EnglishName", window, "English", Style(28, kInk, engine::TextAlign::Left), kTop, {295, y}, {130, 50});
+    Text("EnglishName", window, "English", Style(28, kInk, engine::TextAlign::Left), kTop, {345, y}, {130, 50});
 }
 
 }  // namespace
@@ -114,16 +114,16 @@ void BuildMainMenu(Object& hud) {
     auto* ui = Ui();
     Object& menu = Fill("MainMenu", hud);
     ui->MainMenu.reset(&menu);
-    Picture("Logo", menu, "logo", kTop, {0, 12}, {480, 165});
-    Object& start = Button("StartButton", menu, "button_green", kTop, {0, 190}, {400, 112}, [] {
+    Picture("Logo", menu, "logo", kTop, {0, 6}, {430, 148});
+    Object& start = Button("StartButton", menu, "button_green", kTop, {0, 206}, {400, 108}, [] {
         Tap();
         Ui()->ToggleMenuMain(false);
         Ui()->ToggleDifficultPanel(true);
     });
-    Glyph(start, "icon_play", 66, 22);
-    LocalizationManager::Instance()->startBtn.reset(&Caption(start, 44, 96));
+    Glyph(start, "icon_play", 54, 28);
+    LocalizationManager::Instance()->startBtn.reset(&Caption(start, 44, 98));
     auto& tryAgain = Words("TryAgain", menu, "Try again!", "Попробуй ещё раз!", Style(34, kGold, engine::TextAlign::Center, true), kTop,
-                           {0, 308}, {520, 46});
+                           {0, 158}, {520, 44});
     tryAgain.object().SetActive(false);
     LevelController::Instance()->tryAgain.reset(&tryAgain.object());
 
@@ -149,7 +149,7 @@ void BuildMenuWindows(Object& hud) {
 
 void BuildConsentWindow(Object& hud) {
     auto* gdpc = GDPC::Instance();
-    Object& window = Modal("GDPCPanel", hud, {940, 540});
+    Object& window = Modal("GDPCPanel", hud, {940, 540}, {0, 44});
     Ui()->GDPCPanel.reset(window.parent());
     Title("GDPCTitle", window, "Your data", "Твои данные");
     gdpc->GDPCEN =

@@ -69,11 +69,11 @@ void BuildSkillButtons(Object& panel) {
 }
 
 void BuildSleepButton(Object& panel) {
-    Object& b = Button("SleepButton", panel, "button_blue", kBottom, {360, -14}, {200, 100}, [] {
+    Object& b = Button("SleepButton", panel, "button_blue", kBottom, {310, -14}, {200, 100}, [] {
         Tap();
         DreamManager::Instance()->StartDreaming();
     });
-    Glyph(b, "icon_sleep", 56, 14);
+    Glyph(b, "icon_sleep", 48, 16);
     Caption(b, "Sleep", "Спать", 32, 78);
     b.SetActive(false);
     Ui()->DreamButton.reset(&b);
@@ -106,14 +106,15 @@ void BuildResultPanel(Object& hud) {
     ResultRow(window, 0, "FaithCollectCaption", loc->faithCollect, "faithSession", ui->faithSession, "icon_faith");
     ResultRow(window, 70, "BonusFaithCaption", loc->bonusFaith, "faithBonus", ui->faithBonus, "icon_faith");
 
-    Object& grab = Button("GrabBonusButton", window, "button_green", kBottom, {-170, -28}, {310, 96}, [] { Ui()->GrabBonus(); });
+    // The plain bonus under the figures; the advert's double under the picture, when an advert is ready.
+    Object& grab = Button("GrabBonusButton", window, "button_green", kBottom, {150, -28}, {400, 96}, [] { Ui()->GrabBonus(); });
     loc->GrabBonus.reset(&Caption(grab, 34));
-    Object& twice = Button("DoubleBonusButton", window, "button_blue", kBottom, {170, -28}, {310, 96}, [] {
+    Object& twice = Button("DoubleBonusButton", window, "button_blue", kBottom, {-280, -28}, {280, 96}, [] {
         Tap();
         Ui()->DoubleBonus();
     });
-    Glyph(twice, "icon_video", 56, 22);
-    Caption(twice, "Bonus x2", "Бонус x2", 34, 86);
+    Glyph(twice, "icon_video", 48, 18);
+    Caption(twice, "Bonus x2", "Бонус x2", 34, 80);
     twice.SetActive(false);  // shown while an advert is ready
     ui->adBonus.reset(&twice);
 }
@@ -129,8 +130,8 @@ void BuildRateUsPanel(Object& hud) {
         Tap();
         Ui()->Rate(true);
     });
-    Glyph(yes, "icon_star", 52, 18);
-    Caption(yes, "Rate", "Оценить", 34, 78);
+    Glyph(yes, "icon_star", 48, 18);
+    Caption(yes, "Rate", "Оценить", 34, 80);
     Object& no = Button("RateNoButton", window, "button_grey", kBottom, {170, -30}, {300, 96}, [] {
         Tap();
         Ui()->Rate(false);
@@ -192,7 +193,7 @@ void BuildNightScene() {
     ui->nightBG = "sky_night";
     Object& stars = MakeSprite("StarShine", nullptr, "stars", {0, 0}, {12.8f, 7.2f}, -99, 0);
     Object& clouds = MakeSprite("NightClouds", nullptr, "clouds", {0, 1.8f}, {12.8f, 3.6f}, -98, 0);
-    Object& guardian = MakeSprite("Ctulhu", nullptr, "ctulhu", {0, 0.4f}, {5.2f, 5.2f}, -97, 0);
+    Object& guardian = MakeSprite("Ctulhu", nullptr, "ctulhu", {0, 0.5f}, {4.4f, 4.4f}, -97, 0);
     for (Object* o : {&stars, &clouds, &guardian}) {
         o->GetComponent<engine::SpriteRenderer>()->lit = false;
         o->SetActive(false);

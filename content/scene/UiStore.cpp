@@ -83,11 +83,12 @@ void BuildDailyRewardPanel(Object& hud) {
     }
     Object& take = Button("TakeRewardButton", window, "button_green", kBottom, {0, -30}, {420, 100},
                           [] { DailyRewardManager::Instance()->GetReward(); });
+    take.GetComponent<engine::Button>()->interactable = false;  // the calendar makes it usable when a reward is due
     loc->TakeReward.reset(&Caption(take, 34));
 }
 
 void BuildCustomizationPanel(Object& hud) {
-    Object& window = Modal("CustomizationPanel", hud, {1000, 560}, {0, 40});
+    Object& window = Modal("CustomizationPanel", hud, {1000, 560}, {0, 52});
     LocalizationManager::Instance()->HowWould.reset(&Title("HowWouldTitle", window));
     CloseButton("CustomizationCloseButton", window, [panel = window.parent()] {
         Tap();
