@@ -136,3 +136,48 @@ TEST_F(GameState, ALoadedRecordIsSavedOnceAtTheEndOfLoadingAndRestoredWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Rewards : GameFixture {
+    void SetUp() override {
+        StartGame();
+        Ok("clock 10:00 120");
+        Frames(2);
+        Ok("press GDPCYesButton");  // consent answered: the game starts
+        Frames(1);
+    }
+    bool DailyOpen() { return Ok("get UIManager.DailyRewardPanel.active") == "true"; }
+};
+
+TEST_F(Rewards, CheckRewardOpensTheCalendarOnANewDayOrBeforeTheFirstReward) {
+    struct Case { int lastVisit; int index; bool opens; };
+    for (Case c : {Case{119, 3, true}, Case{120, 3, false}, Case{120, 0, true}, Case{-1, 0, true}, Case{-1, 2, true}}) {
+        Ok("call UIManager.ToggleDailyReward(false)");
+        Ok("set DailyRewardManager.LastVisit " + std::to_string(c.lastVisit));
+        Ok("set DailyRewardManager.CurrentRewardIndex " + std::to_string(c.index));
+        Ok("call MainGameManager.CheckReward()");
+        EXPECT_EQ(DailyOpen(), c.opens) << "last visit " << c.lastVisit << ", reward " << c.index;
+    }
+}
+
+TEST_F(Rewards, TheTestSwitchReplacesTheFaithWhenTheGameStarts) {
+    Ok("set MainGameManager.faithAmount 7");
+    Ok("set MainGameManager.needMoreFaith true");
+    Ok("set MainGameManager.CheatFaith 5000");
+    Ok("call MainGameManager.InitGame()");
+    EXPECT_EQ(Num("MainGameManager.CurrentFaithAmount"), 5000);
+    EXPECT_EQ(Ok("get UIManager.faithCountUI.text"), "\": 5000\"");
+    Ok("set MainGameManager.needMoreFaith false");
+    Ok("set MainGameManager.faithAmount 7");
+    Ok("call MainGameManager.InitGame()");
+    EXPECT_EQ(Num("MainGameManager.CurrentFaithAmount"), 7);
+}
+
+TEST_F(Rewards, AZeroFaithChangeStillRedrawsTheCounter) {
+    Ok("set MainGameManager.faithAmount 42");
+    Ok("call MainGameManager.SetFaith(0)");
+    EXPECT_EQ(Ok("get UIManager.faithCountUI.text"), "\": 42\"");
+}
+
+}  // namespace
