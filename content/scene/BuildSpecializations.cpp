@@ -6,6 +6,7 @@
 #include "content/scene/Builders.h"
 #include "engine/render/Camera.h"
 #include "game/city/SpecializationManager.h"
+#include "game/ui/LocalizationManager.h"
 
 namespace content {
 
@@ -97,6 +98,7 @@ void BuildSpecializations(Assets& assets, const std::string& contentDir) {
     manager->Two.reset(&MakeCard(window, 1));
     manager->Three.reset(&MakeCard(window, 2));
     manager->title.reset(title.GetComponent<engine::Label>());
+    LocalizationManager::Instance()->chooseSpec.reset(title.GetComponent<engine::Label>());
     manager->SpecWindow.reset(&window);
     window.SetActive(false);
 }
