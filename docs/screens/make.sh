@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes the interface's screenshots in this folder, in both languages, from the real game driven
+# headless:  docs/screens/make.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:-$here/../../build}" && pwd)/veldrake
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+menu=$'frames 10\npress GDPCYesButton\nframes 2'
+
+shot() {  # NAME LANG SCRIPT
+    printf '%s\n' "$3" > "$tmp/script.txt"
+    "$bin" --screenshot "$here/$1_$2.png" --frames 1 --script "$tmp/script.txt" --seed 1 --lang "$2" > /dev/null
+}
+
+# A run held level for 20 seconds by a player who taps the raised side whenever the platform leans
+# more than 3 degrees. Prints the commands, which replay the same run with the same seed.
+balanced_run() {  # LANG
+    local script reply angle side f
+    coproc GAME { "$bin" --headless --seed 1 --lang "$1"; }
+    send() { echo "$1" >&"${GAME[1]}"; read -r reply <&"${GAME[0]}"; }
+    script="$menu"$'\npress StartButton\npress NormalButton'
+    while read -r line; do send "$line"; done <<< "$script"
+    for ((f = 0; f < 1200; f += 6)); do
+        send "get LevelController.CurrentAngle"
+        side=$(awk -v a="$reply" 'BEGIN { if (a > 3) print "Right"; else if (a < -3) print "Left" }')
+        if [ -n "$side" ]; then
+            send "touch-tag $side"
+            script+=$'\n'"touch-tag $side"
+        fi
+        send "frames 6"
+        script+=$'\nframes 6'
+    done
+    send quit
+    wait "$GAME_PID" || true
+    printf '%s\n' "$script"
+}
+
+for lang in en ru; do
+    shot main_menu "$lang" "$menu"
+    shot difficulty "$lang" "$menu"$'\npress StartButton'
+    run=$(balanced_run "$lang")
+    shot run "$lang" "$run"
+    # Left alone, the city tips over and the run ends.
+    shot result "$lang" "$run"$'\nseconds 30'
+done
+echo "screenshots in $here"
