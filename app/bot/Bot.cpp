@@ -16,8 +16,9 @@
 namespace {
 
 const char* kDifficultyButtons[] = {"NormalButton", "HardButton", "NightmareButton"};
-// Buttons that close a window standing between the bot and the next run.
-const char* kAnswers[] = {"GDPCYesButton", "GrabBonusButton"};
+// Buttons that close a window standing between the bot and the next run, or that stops the game:
+// consent, the tutorial's offer, the daily reward, the rating question, the airship, the result.
+const char* kAnswers[] = {"GDPCYesButton", "TutorialNoButton", "TakeRewardButton", "RateNoButton", "AirShipNoButton", "GrabBonusButton"};
 constexpr int kReadFrames = 45;    // a moment to read the cards or the menu before pressing
 constexpr int kStuckFallback = 120;
 
@@ -44,59 +45,78 @@ void Bot::Step() {
 }
 
 void Bot::Act() {
-    if (AnswerWindows()) return;
     auto* level = LevelController::Instance();
-    if (!level->isRunning) {
-        StartRun();
+    const bool playing = level->isRunning && !MainGameManager::Instance()->isTimeStopped;
+    if (playing && !SpecializationManager::Instance()->isOpen()) {
+        stuck_ = 0;
+        menuWait_ = 0;
+        Balance();
         return;
     }
-    if (MainGameManager::Instance()->isTimeStopped) {
-        ++stuck_;
-        return;
-    }
-    stuck_ = 0;
-    Balance();
-}
-
-bool Bot::AnswerWindows() {
+    // A window or the menu: a moment to read it, then one press.
+    if (++menuWait_ < kReadFrames) return;
     if (SpecializationManager::Instance()->isOpen()) {
         ChooseSpecialization();
-        return true;
+        return;
     }
-    for (const char* name : kAnswers)
-        if (PressIfUsable(name)) {
-            menuWait_ = 0;
-            return true;
-        }
-    return false;
-}
-
-void Bot::StartRun() {
-    if (++menuWait_ < kReadFrames) return;
-    if (PressIfUsable(kDifficultyButtons[std::clamp(o_.difficulty, 0, 2)]) || PressIfUsable("StartButton")) {
+    if (AnswerWindows() || (!level->isRunning && StartRun())) {
         menuWait_ = 0;
         stuck_ = 0;
         return;
     }
-    // Something the bot doesn't know stands in the way (a dialog, a reward): it takes the topmost
-    // usable button, as a player would tap whatever the screen offers.
-    if (++stuck_ < kStuckFallback) return;
+    stuck_ += kReadFrames;
+    menuWait_ = 0;
+    if (stuck_ >= kStuckFallback) Fallback();
+}
+
+bool Bot::Press(const std::string& name) {
+    if (ignored_.count(name)) return false;
+    if (!PressIfUsable(name)) return false;
+    // A button pressed again and again that changes nothing is left alone from then on.
+    if (name == lastPressed_) {
+        if (++samePresses_ >= 3) ignored_.insert(name);
+    } else {
+        lastPressed_ = name;
+        samePresses_ = 1;
+    }
+    return true;
+}
+
+bool Bot::AnswerWindows() {
+    for (const char* name : kAnswers)
+        if (Press(name)) return true;
+    return false;
+}
+
+bool Bot::StartRun() {
+    return Press(kDifficultyButtons[std::clamp(o_.difficulty, 0, 2)]) || Press("StartButton");
+}
+
+// Something the bot doesn't know stands in the way: it takes the topmost usable button, one that
+// backs out ("Close", "No") when there is one, as a player taps whatever the screen offers.
+void Bot::Fallback() {
     auto roots = engine::CanvasRootsInOrder(game_.engine().scene);
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        std::vector<engine::Button*> buttons;
+        std::vector<engine::Button*> buttons, usable;
         (*it)->GetComponentsInChildren(buttons);
         for (engine::Button* b : buttons)
-            if (b->usable()) {
-                problem_ = "pressed " + b->object().name + " to get back to the menu";
-                b->Press();
-                stuck_ = 0;
-                return;
+            if (b->usable() && !ignored_.count(b->object().name)) usable.push_back(b);
+        if (usable.empty()) continue;
+        engine::Button* pick = usable.front();
+        for (engine::Button* b : usable)
+            if (b->object().name.find("Close") != std::string::npos || b->object().name.find("No") != std::string::npos) {
+                pick = b;
+                break;
             }
+        problem_ = "pressed " + pick->object().name + " to get on";
+        ignored_.insert(pick->object().name);
+        pick->Press();
+        stuck_ = 0;
+        return;
     }
 }
 
 void Bot::ChooseSpecialization() {
-    if (++menuWait_ < kReadFrames) return;
     menuWait_ = 0;
     auto* specs = SpecializationManager::Instance();
     auto* level = LevelController::Instance();
@@ -192,6 +212,8 @@ void Bot::BeginRun() {
     runStartTime_ = game_.engine().time.time;
     faithAtStart_ = main->faithAmount;
     lapseLeft_ = 0;
+    ignored_.clear();
+    lastPressed_.clear();
 }
 
 void Bot::EndRun() {
@@ -208,6 +230,5 @@ void Bot::EndRun() {
     else if (lastAngle_ >= level->maxAngle - 0.01f || lastAngle_ <= level->minAngle + 0.01f) current_.ending = "tipped";
     else current_.ending = "other";
     runs_.push_back(current_);
-    menuWait_ = 0;
     if (onRunEnd) onRunEnd(current_);
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct BotOptions {
     // How the bot plays: a new player reacts late, taps no faster than a few times a second and
     // now and then looks away.
     int reactionFrames = 12;  // what it sees is this old
-    int tapGapFrames = 14;    // at least this long between two taps
+    int tapGapFrames = 20;    // at least this long between two taps (three a second)
     float deadBand = 4.f;     // degrees it lets the platform lean before it taps
     int lookAhead = 18;       // frames it extrapolates the tilt over
     float lapsesPerMinute = 1.5f;  // moments it looks away
@@ -63,8 +64,10 @@ public:
 
 private:
     bool PressIfUsable(const std::string& name);
+    bool Press(const std::string& name);
     bool AnswerWindows();
-    void StartRun();
+    bool StartRun();
+    void Fallback();
     void Balance();
     void ChooseSpecialization();
     void TouchZone(bool right);
@@ -88,6 +91,9 @@ private:
     int stuck_ = 0;
     int menuWait_ = 0;
     std::string problem_;
+    std::set<std::string> ignored_;
+    std::string lastPressed_;
+    int samePresses_ = 0;
     // State of the frame before the end, to tell how a run ended.
     float lastAngle_ = 0;
     float lastMainHp_ = 1;

@@ -100,6 +100,20 @@ void MakeStreets(Object& platform, LevelController& level) {
     }
 }
 
+// The run's clock and city values from managers.json that the code can't work with.
+void CheckRunTuning(const std::string& contentDir, const LevelController& level) {
+    auto fail = [&](const std::string& field, const std::string& problem) {
+        TuningFile(contentDir, "managers.json").Fail("LevelController." + field, problem);
+    };
+    if (level.SpecialStageDelay < 1) fail("SpecialStageDelay", "must be at least 1");
+    if (!(level.SpecialStageDuration > 0)) fail("SpecialStageDuration", "must be above 0");
+    if (!(level.TimeSmooth > 0)) fail("TimeSmooth", "must be above 0");
+    if (!(level.houseSpawnCooldown >= 0)) fail("houseSpawnCooldown", "can't be negative");
+    if (!(level.weatherCooldown >= 0)) fail("weatherCooldown", "can't be negative");
+    for (int v : level.difficultSteps)
+        if (v < 0) fail("difficultSteps", "monsters per wave can't be negative");
+}
+
 }  // namespace
 
 void BuildWorld(const Assets& assets, const std::string& contentDir) {
@@ -158,6 +172,7 @@ void BuildWorld(const Assets& assets, const std::string& contentDir) {
     for (size_t i = 0; i < houses.size(); ++i) level->buildingsPool.emplace_back(MakeHouseTemplate(buildings, houses[i], i).GetComponent<Building>());
 
     MakeStreets(platform, *level);
+    CheckRunTuning(contentDir, *level);
 }
 
 }  // namespace content
