@@ -35,8 +35,11 @@ void UpgradeManager::Reflect(engine::reflect::Builder<UpgradeManager>& b) {
         .field("SkillHarvesI", &U::SkillHarvesI)
         .op("Upgrades", &U::Upgrades)
         .op("Load", &U::Load)
-        .op("CheckUpgrades", &U::CheckUpgrades);
+        .op("CheckUpgrades", &U::CheckUpgrades)
+        .op("InitMenu", &U::InitMenu);
 }
+
+void UpgradeManager::InitMenu() {}
 
 int* UpgradeManager::CounterOf(UpgradeType type) {
     switch (type) {

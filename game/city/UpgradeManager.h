@@ -32,6 +32,8 @@ public:
     void CheckUpgrades();
     void CheckType(UpgradeProfile* profile);
     float CheckUpgrade(UpgradeProfile* profile);
+    // Builds the menu's rows; the upgrade panel calls it when it opens.
+    void InitMenu();
 
 private:
     int* CounterOf(UpgradeType type);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"
 #include "game/city/DreamManager.h"
+#include "game/city/UpgradeManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/AdsManager.h"
@@ -193,6 +194,7 @@ void UIManager::ToogleUpgradeMenu(bool isOn) {
     TutorialHook(10);
     BannerController::Instance()->ShowBanner(false);
     SoundManager::Instance()->TapSound();
+    UpgradeManager::Instance()->InitMenu();
 }
 
 void UIManager::ToggleDifficultPanel(bool isOn) {
