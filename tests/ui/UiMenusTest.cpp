@@ -1,5 +1,7 @@
 // The menu flow a player uses: the main menu's windows, the difficulty choice that starts a run,
 // CloseAll, and a layout a finger can use.
+#include <set>
+
 #include "engine/ui/Ui.h"
 #include "tests/ui/UiGame.h"
 
@@ -87,8 +89,9 @@ TEST_F(UiMenus, AWindowOverTheMenuLeavesOnlyItsOwnButtonsWithinReach) {
     EXPECT_TRUE(Has(dump["coveredButtons"], "StartButton"));
 }
 
-// Layout, as a finger meets it: every button at least 80 px both ways; during a run the controls
-// keep clear of the touch strips beside the platform and nothing covers the banner's strip.
+// Layout, as a finger meets it: every button at least 80 px both ways and named once (`press`
+// finds it by name); during a run the controls keep clear of the touch strips beside the platform
+// and nothing covers the banner's strip.
 TEST_F(UiMenus, TheLayoutLeavesRoomForFingersTheTouchStripsAndTheBanner) {
     Boot();
     StartRun();
@@ -96,7 +99,9 @@ TEST_F(UiMenus, TheLayoutLeavesRoomForFingersTheTouchStripsAndTheBanner) {
     auto& scene = game().engine().scene;
     std::vector<engine::Button*> buttons;
     scene.FindAll(buttons, true);
+    std::set<std::string> names;
     for (auto* b : buttons) {
+        EXPECT_TRUE(names.insert(b->object().name).second) << "two buttons named " << b->object().name;
         engine::Rect r = b->object().GetComponent<engine::UiRect>()->screenRect();
         EXPECT_GE(r.h, 80.f) << b->object().name;
         EXPECT_GE(r.w, 80.f) << b->object().name;
