@@ -52,7 +52,8 @@ int RunBot(const CommandLine& cl) {
     bo.difficulty = cl.botDifficulty == "hard" ? 1 : cl.botDifficulty == "nightmare" ? 2 : 0;
     if (cl.game.seed) bo.seed = *cl.game.seed;
     const int runs = cl.botRuns > 0 || cl.botMinutes > 0 ? cl.botRuns : 1;
-    const double limit = cl.botMinutes * 60.0;
+    // Without --minutes a game hour at most: a run the bot never loses would otherwise never end.
+    const double limit = (cl.botMinutes > 0 ? cl.botMinutes : 60.0) * 60.0;
 
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Renderer> renderer;
@@ -82,7 +83,7 @@ int RunBot(const CommandLine& cl) {
     bot.onRunEnd = [](const BotRun& r) { std::cout << RunJson(r).dump() << "\n" << std::flush; };
     auto done = [&] {
         if (runs > 0 && int(bot.runs().size()) >= runs) return true;
-        return limit > 0 && game->engine().time.time >= limit;
+        return game->engine().time.time >= limit;
     };
     // Nothing the bot can press has come for a whole minute: it can't play on.
     auto stuck = [&] { return bot.stuckFrames() > 3600; };
@@ -100,7 +101,10 @@ int RunBot(const CommandLine& cl) {
         while (!done() && !stuck()) bot.Step();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::cout << Totals(bot, game->engine().time.time, wall).dump() << "\n";
+    nlohmann::json totals = Totals(bot, game->engine().time.time, wall);
+    totals["cut"] = runs > 0 && int(bot.runs().size()) < runs;  // the time ran out before the runs did
+    if (bot.inRun()) totals["unfinished"] = RunJson(bot.currentRun());
+    std::cout << totals.dump() << "\n";
     if (!bot.lastProblem().empty()) std::cerr << "veldrake: bot: " << bot.lastProblem() << "\n";
     if (stuck()) {
         std::cerr << "veldrake: bot: the game stopped and nothing on the screen answers it\n";

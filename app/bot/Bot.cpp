@@ -202,6 +202,16 @@ void Bot::Observe() {
     current_.housesBuilt = std::max(current_.housesBuilt, int(level->currentTown.size()));
 }
 
+BotRun Bot::currentRun() const {
+    BotRun r = current_;
+    r.stage = lastStage_;
+    r.faith = MainGameManager::Instance()->faithAmount - faithAtStart_;
+    r.frames = frames_ - runStartFrame_;
+    r.seconds = game_.engine().time.time - runStartTime_;
+    r.ending = "playing";
+    return r;
+}
+
 void Bot::BeginRun() {
     auto* main = MainGameManager::Instance();
     inRun_ = true;

@@ -57,6 +57,8 @@ public:
     const std::vector<BotRun>& runs() const { return runs_; }
     std::function<void(const BotRun&)> onRunEnd;
     bool inRun() const { return inRun_; }
+    // The run being played, as far as it has got.
+    BotRun currentRun() const;
     uint64_t frames() const { return frames_; }
     // Frames in which something stopped the game and the bot found nothing to answer it with.
     int stuckFrames() const { return stuck_; }

@@ -42,11 +42,12 @@ SpecializationSlot& MakeCard(Object& window, int i) {
     card.AddComponent<engine::Button>();
 
     Object& cover = scene.CreateObject("Cover", &card);
-    MakeRect(cover, {0.5f, 0}, {0.5f, 0}, {0, 28}, {200, 200});
+    MakeRect(cover, {0.5f, 0}, {0.5f, 0}, {0, 32}, {256, 192});
     cover.AddComponent<engine::UiImage>();
     Object& title = MakeText("SlotName", card, 34, true, {0.5f, 0}, {0, 268}, {kCardSize.x - 40, 56});
-    title.GetComponent<engine::Label>()->color = engine::Color::Hex(0xffe08a);
-    MakeText("Desc", card, 26, false, {0.5f, 0}, {0, 370}, {kCardSize.x - 48, 150});
+    title.GetComponent<engine::Label>()->color = engine::Color::Hex(0x7a3212);
+    Object& desc = MakeText("Desc", card, 26, false, {0.5f, 0}, {0, 370}, {kCardSize.x - 48, 150});
+    desc.GetComponent<engine::Label>()->color = engine::Color::Hex(0x3a2a1e);
 
     // Parts exist now, so the slot finds them in its creation hook.
     auto& slot = card.AddComponent<SpecializationSlot>();
