@@ -38,7 +38,12 @@ void Game::Boot() {
     if (options_.seed) device.Seed(*options_.seed + restarts_);
     if (carriedClock_) device.SetClock(carriedClock_->secondsOfDay, carriedClock_->dayOfYear);
     uiInput_ = engine::UiInput();
-    engine_->onInput = [this] { uiInput_.Process(engine_->scene, engine_->input); };
+    engine_->onInput = [this] {
+        auto& input = engine_->input;
+        uiInput_.Process(engine_->scene, input);
+        for (int i = 0; i < input.touchCount(); ++i)
+            if (uiInput_.Owns(input.GetTouch(i).fingerId)) input.MarkOverUi(input.GetTouch(i).fingerId);
+    };
     // Every start signs in afresh, as a new launch does; without an account folder: signed out.
     services::InstallPlatformClient(services::MakeGameServices(options_.accountDir, options_.dataDir));
     assets_ = std::make_unique<content::Assets>();

@@ -40,6 +40,7 @@ int RunWindow(const CommandLine& cl) {
     PrepareRenderer(*renderer);
 
     Game game(options);
+    game.engine().device.openUrl = engine::OpenInBrowser;
     if (auto mixer = engine::MixerBackend::Open(&error)) game.engine().audio.SetBackend(std::move(mixer));
     else std::cerr << "veldrake: " << error << "; playing without sound\n";
 

@@ -26,6 +26,12 @@ void Input::EndTouch(int fingerId) {
         if (h.t.fingerId == fingerId) h.ending = true;
 }
 
+void Input::MarkOverUi(int fingerId) {
+    for (auto& h : held_)
+        if (h.t.fingerId == fingerId) h.t.overUi = true;
+    Publish();
+}
+
 void Input::NextFrame() {
     // Touches that ended were reported with phase Ended for one frame; drop them now.
     std::erase_if(held_, [](const Held& h) { return h.t.phase == TouchPhase::Ended; });

@@ -11,6 +11,7 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;  // logical screen pixels, origin top-left
     TouchPhase phase = TouchPhase::Began;
+    bool overUi = false;  // the interface took this touch; the world doesn't see it
 };
 
 // Touches of this frame. Backends (a window's mouse and fingers, the driver) feed it.
@@ -23,6 +24,8 @@ public:
     void BeginTouch(int fingerId, Vec2 screen, bool held = false);
     void MoveTouch(int fingerId, Vec2 screen);
     void EndTouch(int fingerId);
+    // Marks a touch as taken by the interface (a button or slider under it).
+    void MarkOverUi(int fingerId);
     // Called by the frame loop before the per-frame hooks: ages the phases of last frame.
     void NextFrame();
 

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-Device::Device() : rng_(std::random_device{}()) {
-    openUrl = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
-}
+Device::Device() : rng_(std::random_device{}()) {}
+
+void OpenInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 LocalClock Device::Now() const {
     if (clockFixed_) return fixed_;

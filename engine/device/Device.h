@@ -30,7 +30,8 @@ public:
     // Two-letter code of the system language ("en", "ru", ...).
     std::string systemLanguage;
 
-    // Opens an address in the browser, never through a shell. Tests can replace it.
+    // Opens an address: recorded always; handed to `openUrl` when set (the window sets
+    // OpenInBrowser, so headless runs never start a browser).
     std::function<void(const std::string&)> openUrl;
     std::vector<std::string> openedUrls;
     void OpenURL(const std::string& url);
@@ -51,6 +52,9 @@ private:
     bool clockFixed_ = false;
     LocalClock fixed_;
 };
+
+// Opens an address in the system's browser through SDL, never through a shell.
+void OpenInBrowser(const std::string& url);
 
 // Nearest whole number, a half going to the even neighbour (12.5 gives 12, 13.5 gives 14).
 int RoundToInt(float value);

@@ -31,7 +31,8 @@ void InputManager::Update() {
     auto& input = Current().input;
     if (input.touchCount() == 0) return;
     const engine::Touch& touch = input.GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began) return;
+    // A tap on a button is the button's; it doesn't also reach the platform.
+    if (touch.phase != engine::TouchPhase::Began || touch.overUi) return;
     engine::Camera* cam = Current().mainCamera();
     engine::Vec2 world = cam ? cam->ScreenToWorld(touch.position) : touch.position;
     tap3D = {world.x, world.y, 0};

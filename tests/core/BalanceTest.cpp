@@ -15,6 +15,9 @@ struct Balance : GameFixture {
     void SetUp() override {
         StartGame();
         Frames(2);
+        Ok("press GDPCYesButton");
+        Frames(1);
+        Ok("call UIManager.CloseAll()");  // nothing of the interface lies over the platform
         // A run's balance without its city: only the main house weighs.
         Ok("set LevelController.isGameOver false");
         Ok("set LevelController.WeatherCoef 0");
@@ -235,6 +238,30 @@ TEST_F(Pushes, ATouchOnAMonsterKeepsThePushGoing) {
     Frames(1);
     EXPECT_EQ(Ok("get InputManager.isTapped"), "true");
     EXPECT_EQ(Ok("get InputManager.hit"), "\"TestMonster\"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pushes, ATapOnAButtonIsTheButtonsAndLeavesThePushAlone) {
+    auto& scene = game().engine().scene;
+    auto& canvas = scene.CreateObject("TestCanvas");
+    canvas.AddComponent<engine::Canvas>().sortOrder = 100;
+    auto& o = scene.CreateObject("TestButton", &canvas);
+    auto& rect = o.AddComponent<engine::UiRect>();
+    rect.anchor = {0.5f, 0};
+    rect.pivot = {0.5f, 0};
+    rect.size = {200, 60};
+    int presses = 0;
+    o.AddComponent<engine::Button>().onClick = [&] { ++presses; };
+    TurnTo(10);
+    Ok("touch-tag Right");
+    Frames(3);
+    Ok("touch 640 30");
+    Frames(1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(Ok("get InputManager.isTapped"), "true") << "a touch on nothing would have ended the push";
 }
 
 }  // namespace
