@@ -30,11 +30,19 @@ Bot::Bot(Game& game, BotOptions options) : game_(game), o_(options), rng_(option
 
 engine::Object* Bot::Find(const std::string& name) { return game_.engine().scene.FindObject(name); }
 
+// A finger reaches a button only where nothing lies over it.
+bool Bot::Reachable(engine::Button& b) {
+    auto* rect = b.object().GetComponent<engine::UiRect>();
+    if (!rect) return true;
+    const engine::Rect r = rect->screenRect();
+    return engine::HitTestUi(game_.engine().scene, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}).button == &b;
+}
+
 bool Bot::PressIfUsable(const std::string& name) {
     engine::Object* o = Find(name);
     if (!o || !o->activeInHierarchy()) return false;
     auto* b = o->GetComponent<engine::Button>();
-    if (!b || !b->usable()) return false;
+    if (!b || !b->usable() || !Reachable(*b)) return false;
     return b->Press();
 }
 
@@ -100,7 +108,7 @@ void Bot::Fallback() {
         std::vector<engine::Button*> buttons, usable;
         (*it)->GetComponentsInChildren(buttons);
         for (engine::Button* b : buttons)
-            if (b->usable() && !ignored_.count(b->object().name)) usable.push_back(b);
+            if (b->usable() && !ignored_.count(b->object().name) && Reachable(*b)) usable.push_back(b);
         if (usable.empty()) continue;
         engine::Button* pick = usable.front();
         for (engine::Button* b : usable)
@@ -172,15 +180,24 @@ void Bot::Balance() {
 
 void Bot::TouchZone(bool right) {
     const std::string tag = right ? "Right" : "Left";
-    std::vector<engine::Collider2D*> cols;
-    game_.engine().scene.FindAll(cols, false);
-    engine::Camera* cam = game_.engine().mainCamera();
+    auto& eng = game_.engine();
+    engine::Camera* cam = eng.mainCamera();
     if (!cam) return;
+    std::vector<engine::Collider2D*> cols;
+    eng.scene.FindAll(cols, false);
     for (auto* c : cols) {
         if (c->object().tag != tag) continue;
-        engine::Vec2 p = c->object().transform.worldMatrix().apply(c->offset);
-        game_.engine().input.BeginTouch(0, cam->WorldToScreen(p));
-        sinceTap_ = 0;
+        // A place on the area that nothing covers: not a panel or a button, not a house or a monster.
+        const engine::Vec2 centre = c->object().transform.worldMatrix().apply(c->offset);
+        for (float dy : {0.f, 1.2f, -1.2f, 2.2f, -2.2f, 3.f, -3.f}) {
+            const engine::Vec2 world{centre.x, centre.y + dy};
+            const engine::Vec2 screen = cam->WorldToScreen(world);
+            if (engine::HitTestUi(eng.scene, screen) || eng.physics.OverlapPoint(world) != c) continue;
+            eng.input.BeginTouch(0, screen);
+            sinceTap_ = 0;
+            return;
+        }
+        problem_ = "the " + tag + " touch area is covered";
         return;
     }
     problem_ = "no touch area tagged " + tag;

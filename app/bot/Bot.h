@@ -15,6 +15,7 @@
 class Game;
 namespace engine {
 class Object;
+class Button;
 }
 
 struct BotOptions {
@@ -65,6 +66,7 @@ public:
     const std::string& lastProblem() const { return problem_; }
 
 private:
+    bool Reachable(engine::Button& b);
     bool PressIfUsable(const std::string& name);
     bool Press(const std::string& name);
     bool AnswerWindows();

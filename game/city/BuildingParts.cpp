@@ -9,7 +9,9 @@ void BuildingHolder::Reflect(engine::reflect::Builder<BuildingHolder>& b) {
     b.field("buildingPoints", &BuildingHolder::buildingPoints)
         .field("isLeft", &BuildingHolder::isLeft)
         .op("GetPoint", &BuildingHolder::GetPoint)
-        .op("GetBuildingForCrash", &BuildingHolder::GetBuildingForCrash);
+        .op("GetBuildingForCrash", &BuildingHolder::GetBuildingForCrash)
+        .op("SetPointStatus", &BuildingHolder::SetPointStatus)
+        .op("LeftSide", &BuildingHolder::LeftSide);
 }
 
 void BuildingHolder::Awake() {
