@@ -19,7 +19,7 @@ namespace {
 nlohmann::json RunJson(const BotRun& r) {
     return {{"run", r.run},           {"difficulty", r.difficulty}, {"stage", r.stage},     {"faith", r.faith},
             {"bonus", r.bonus},       {"ended", r.ending},          {"frames", r.frames},   {"seconds", r.seconds},
-            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"specs", r.specsChosen}};
+            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen}};
 }
 
 nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {

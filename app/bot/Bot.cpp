@@ -126,7 +126,7 @@ void Bot::Fallback() {
 
 void Bot::ChooseSpecialization() {
     menuWait_ = 0;
-    auto* specs = SpecializationManager::Instance();
+    auto* manager = SpecializationManager::Instance();
     auto* level = LevelController::Instance();
     bool damaged = false;
     for (auto& h : level->currentTown)
@@ -147,13 +147,13 @@ void Bot::ChooseSpecialization() {
     std::uniform_real_distribution<float> jitter(0.f, 1.5f);
     int best = 0;
     float bestWorth = -1;
-    SpecializationSlot* slots[] = {specs->One.get(), specs->Two.get(), specs->Three.get()};
+    SpecializationSlot* slots[] = {manager->One.get(), manager->Two.get(), manager->Three.get()};
     for (int i = 0; i < 3; ++i) {
         if (!slots[i] || !slots[i]->profile) continue;
         float w = worth(slots[i]->profile->Type) + jitter(rng_);
         if (w > bestWorth) bestWorth = w, best = i;
     }
-    if (PressIfUsable("SpecCard" + std::to_string(best))) ++current_.specsChosen;
+    if (PressIfUsable("SpecCard" + std::to_string(best))) ++current_.cardsChosen;
     else problem_ = "the specialization window has no usable card";
 }
 

@@ -42,7 +42,7 @@ struct BotRun {
     double seconds = 0;      // game seconds
     bool reachedNight = false;
     int housesBuilt = 0;
-    int specsChosen = 0;
+    int cardsChosen = 0;
 };
 
 class Bot {

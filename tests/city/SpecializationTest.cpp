@@ -59,7 +59,11 @@ TEST_F(Cards, EveryDrawOffersThreeDifferentCardsOfTheFirstSeven) {
 TEST_F(Cards, TheWindowStopsTheGameUntilACardIsPicked) {
     ToTheWindow();
     EXPECT_EQ(Get("MainGameManager.isTimeStopped"), "true");
-    EXPECT_NE(Dump()["panels"].dump().find("SpecWindow"), std::string::npos);
+    const auto dump = Dump();
+    EXPECT_NE(dump["panels"].dump().find("SpecWindow"), std::string::npos);
+    EXPECT_EQ(dump["specializationWindow"]["open"], true);
+    EXPECT_EQ(dump["specializationWindow"]["cards"].size(), 3u);
+    for (auto& card : dump["specializationWindow"]["cards"]) EXPECT_TRUE(card.is_string()) << dump["specializationWindow"];
     const double faith = Num("MainGameManager.CurrentFaithAmount");
     Seconds(5);
     EXPECT_EQ(Num("MainGameManager.CurrentFaithAmount"), faith) << "no income while the cards are up";

@@ -19,14 +19,14 @@ TEST_F(BotPlay, ARunGrowsTheCityEarnsFaithEverySecondAndReachesTheNight) {
     const int delay = int(Num("LevelController.SpecialStageDelay"));
     auto* level = LevelController::Instance();
     bool left = false, right = false;
-    int seconds = 0, richer = 0, specs = 0;
+    int seconds = 0, richer = 0, windows = 0;
     double faith = -1;
     std::string lastStage;
     for (int f = 0; f < 60 * 60 * 10 && !(bot.inRun() && !level->isDayTime); ++f) {
         bot.Step();
         if (!bot.inRun()) continue;
         for (auto& h : level->currentTown) (h->isLeft ? left : right) = true;
-        if (Get("SpecializationManager.isOpen") == "true") ++specs;
+        if (Get("SpecializationManager.isOpen") == "true") ++windows;
         if (game().engine().time.frameCount % 60 == 0 && !MainGameManager::Instance()->isTimeStopped) {
             const double now = Num("MainGameManager.CurrentFaithAmount");
             if (faith >= 0) ++seconds, richer += now > faith;
@@ -40,7 +40,7 @@ TEST_F(BotPlay, ARunGrowsTheCityEarnsFaithEverySecondAndReachesTheNight) {
     EXPECT_TRUE(left && right) << "houses on both sides";
     EXPECT_GT(seconds, 60);
     EXPECT_GE(richer, seconds - 1) << "faith rises every second";
-    EXPECT_GT(specs, 0) << "it answered the card windows";
+    EXPECT_GT(windows, 0) << "it answered the card windows";
     EXPECT_EQ(Get("LevelController.background.active"), "true");
 }
 
