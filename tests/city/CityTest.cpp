@@ -146,6 +146,13 @@ TEST_F(City, TheIncomeTickRoundsTheCitysFaithAndAddsTheCultistsShare) {
         EXPECT_EQ(NextTick(), c.paid) << c.coef << " " << c.human << " " << c.cultists << " " << c.exp;
         EXPECT_EQ(Num("LevelController.PeopleBonusPerSec"), c.perSec);
     }
+    // In single precision 0.1 x 25 is exactly 2.5, which goes to 2; in double it would be a hair above.
+    Ruin(0);
+    Set("MainGameManager.CurrentAge.FaithCoef", "0.1");
+    Set("MainGameManager.CurrentAge.HumanPerBuilding", "25");
+    Set("LevelController.FaithBonus", "1");
+    Set("LevelController.Cultists", "0");
+    EXPECT_EQ(NextTick(), 2);
 }
 
 TEST_F(City, FlyingAndSlenderMonstersGoForTheOuterIntactHouseOfTheirSideThenTheMainHouse) {
