@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/core/LevelController.h"
+#include "game/core/MainGameManager.h"
 #include "game/threats/DefenceManager.h"
 #include "game/threats/MonsterUnit.h"
 #include "game/ui/UIManager.h"
@@ -18,6 +19,9 @@ void InputManager::Reflect(engine::reflect::Builder<InputManager>& b) {
 }
 
 void InputManager::Update() {
+    // A window that stops time also holds a push mid-way; it goes on when time does. Pushing on
+    // would pile the window's whole turn into the frame time starts again.
+    if (MainGameManager::Instance()->isTimeStopped) return;
     auto* level = LevelController::Instance();
     if (!isTapped || level->isForceBalance) {
         StopRoutine(window_);

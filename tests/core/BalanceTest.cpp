@@ -265,3 +265,22 @@ TEST_F(Pushes, ATapOnAButtonIsTheButtonsAndLeavesThePushAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pushes, APushHeldByAWindowThatStopsTimeGoesOnWhenTimeDoes) {
+    Weight(10);
+    TurnTo(10);
+    Ok("touch-tag Right");
+    Frames(4);  // the touch's frame and three push steps
+    const double before = Angle();
+    Ok("call MainGameManager.TimeStop()");
+    Frames(600);
+    EXPECT_NEAR(Angle(), before, 1e-4);
+    Ok("call MainGameManager.TimeStart()");
+    Frames(1);
+    EXPECT_NEAR(Angle(), before - (1.0 - 0.05 * 3) + 0.001, 1e-4) << "the fourth step, as if the window had never opened";
+    EXPECT_EQ(Ok("get InputManager.isTapped"), "true");
+}
+
+}  // namespace
