@@ -144,9 +144,14 @@ void BuildWorld(const Assets& assets, const std::string& contentDir) {
         col.size = {1.9f, 7.2f};
     }
 
+    // The fans stand below the platform, clear of the touch strip and the skill buttons.
+    Object& fans = MakeSprite("FansAvatar", nullptr, "fans", {-3.5f, -3.05f}, {1.1f, 1.1f}, -3, 0);
+    fans.SetActive(false);
+
     auto* level = LevelController::Instance();
     level->townPlatform.reset(platform.GetComponent<engine::Rigidbody2D>());
     level->background.reset(&night);
+    level->fansAvatar.reset(&fans);
 
     TuningFile buildings(contentDir, "buildings.json");
     Object& mainHouse = scene.CreateObject("MainHouse", &platform);

@@ -237,4 +237,18 @@ TEST_F(RunEnd, TheEndClearsTheCityAndHandsOverTheStageAndTheBonus) {
     EXPECT_EQ(Get("SpecializationManager.isOpen"), "false") << "nor a stage's end";
 }
 
+TEST_F(RunEnd, TheFansStandByTheCityWhileTheirBonusWorksDuringARun) {
+    // The Fans upgrade's level value at level 0 is its base value, rounded.
+    struct Case { const char* baseValue; const char* shown; };
+    for (const Case c : {Case{"1", "true"}, Case{"0", "false"}}) {
+        Set("UpgradeManager.profilesPool.5.baseValue", c.baseValue);
+        ASSERT_EQ(Get("UpgradeManager.profilesPool.5.upgradeType"), "\"Fans\"");
+        EXPECT_EQ(Get("LevelController.fansAvatar.active"), "false") << "not in the menu";
+        Start();
+        EXPECT_EQ(Get("LevelController.fansAvatar.active"), c.shown) << c.baseValue;
+        Call("LevelController.GameOver(false)");
+        EXPECT_EQ(Get("LevelController.fansAvatar.active"), "false");
+    }
+}
+
 }  // namespace
