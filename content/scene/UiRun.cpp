@@ -122,6 +122,7 @@ void BuildResultPanel(Object& hud) {
 void BuildRateUsPanel(Object& hud) {
     Object& window = Modal("RateUsPanel", hud, {760, 420});
     Ui()->RateUsPanel.reset(window.parent());
+    Ui()->urlRate = "https://play.google.com/store/apps/details?id=game.veldrake";
     Title("RateUsTitle", window, "Enjoying Veldrake?", "Нравится Veldrake?");
     Words("RateUsText", window, "Rate the game in the store and get 50 crystals!", "Оцени игру в магазине и получи 50 кристаллов!",
           Style(30, kInk, engine::TextAlign::Center, false, true), kCentre, {-30, -20}, {560, 110});

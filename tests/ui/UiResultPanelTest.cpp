@@ -108,7 +108,9 @@ TEST_F(UiResultPanel, RatingPaysOnlyAYesAndEitherAnswerEndsTheOffer) {
         Ok(std::string("press ") + c.button);
         EXPECT_EQ(Num("MainGameManager.CurrentCrystallsAmount"), c.crystals);
         EXPECT_EQ(Label("crystallsCountUI"), ": " + std::to_string(c.crystals));
-        EXPECT_EQ(game().engine().device.openedUrls.size(), c.opensStore ? 1u : 0u);
+        const std::string store = Str("UIManager.urlRate");
+        EXPECT_EQ(store.rfind("https://", 0), 0u) << "the game's page in the store: " << store;
+        EXPECT_EQ(game().engine().device.openedUrls, c.opensStore ? std::vector{store} : std::vector<std::string>{});
         EXPECT_FALSE(Shown("RateUsPanel"));
         EXPECT_NE(RecordFile().find("\"isRated\":true"), std::string::npos);
 
