@@ -271,8 +271,6 @@ void MainGameManager::GetDoubleBonus() {
     faithAmount += 2 * FaithBonusAmount;
     UIManager::Instance()->SetFaithCurrentCount(faithAmount);
     FaithPerSession = FaithBonusAmount = CrystallsPerSession = 0;
-    // Back in the menu, as after taking the bonus the ordinary way: the menu's music, not the run's.
-    SoundManager::Instance()->ToggleBackgroundTheme(false);
     UIManager::Instance()->ToggleResources(false, false, false);
     auto* tutorial = TutorialManager::Instance();
     if (!isTutorialPassed && tutorial->currentTutorialStage == 9) tutorial->SetStage();

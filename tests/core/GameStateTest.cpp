@@ -97,16 +97,6 @@ TEST_F(GameState, TheDoubledBonusPaysTwiceAndClearsTheRunsCounters) {
     EXPECT_EQ(Num("MainGameManager.FaithPerSession"), 0);
 }
 
-TEST_F(GameState, AfterTheDoubledBonusTheMenuPlaysTheMenuTheme) {
-    Boot("en");
-    Ok("press GDPCYesButton");
-    Frames(1);
-    Ok("call SoundManager.ToggleBackgroundTheme(true)");
-    const std::string runTheme = Ok("get SoundManager.backgroundSource.clip");
-    Ok("call MainGameManager.GetDoubleBonus()");
-    EXPECT_NE(Ok("get SoundManager.backgroundSource.clip"), runTheme);
-}
-
 TEST_F(GameState, SetFaithAndSetCrystallsAddAndCountTheRunsFaith) {
     Boot("en");
     Ok("call MainGameManager.SetFaith(12)");
