@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/GameFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -12,22 +13,17 @@ namespace {
 
 struct GameState : GameFixture {
     void SetUp() override {}
+    std::unique_ptr<TempFolder> folder;
     fs::path data;
-    void Boot(const std::string& lang, bool fresh = true) {
-        if (fresh) {
-            data = fs::temp_directory_path() / ("veldrake-state-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                std::to_string(reinterpret_cast<uintptr_t>(this)));
-            fs::remove_all(data);
-            fs::create_directories(data);
-        }
+    void Boot(const std::string& lang) {
+        game_.reset();
+        folder = std::make_unique<TempFolder>();
+        data = folder->path();
         StartGame(lang, data.string());
         Ok("clock 21:30:15 100");
         Frames(2);
     }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(data);
-    }
+    void TearDown() override { game_.reset(); }
 };
 
 TEST_F(GameState, AFirstRunStartsFromTheFreshPlayersDefaults) {
@@ -50,8 +46,6 @@ TEST_F(GameState, AFirstRunTakesTheLanguageFromTheSystem) {
     for (Case c : {Case{"ru", 0}, Case{"uk", 0}, Case{"be", 0}, Case{"en", 1}, Case{"de", 1}, Case{"pl", 1}}) {
         Boot(c.system);
         EXPECT_EQ(Num("LocalizationManager.Lang"), c.lang) << c.system;
-        game_.reset();
-        fs::remove_all(data);
     }
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/LocalGameServices.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "game/persistence/RecordFile.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

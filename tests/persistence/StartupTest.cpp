@@ -5,7 +5,7 @@
 #include "game/persistence/GPSGManager.h"
 #include "game/persistence/RecordFile.h"
 #include "services/LocalGameServices.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -10,19 +10,20 @@
 
 #include "app/Game.h"
 #include "content/scene/Tuning.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Content : ::testing::Test {
+    std::unique_ptr<TempFolder> folder;  // a folder of its own: tests run in parallel processes
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("veldrake-content-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        fs::remove_all(dir);
+        folder = std::make_unique<TempFolder>();
+        dir = folder->path() / "content";
         fs::copy(content::FindContentDir(), dir, fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Read(const std::string& file) {
         std::ifstream in(dir / file);
         std::stringstream ss;
