@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -381,7 +383,8 @@ TEST_F(RenderTest, TexturesAreMadeOncePerNameAndTextCacheStaysBounded) {
 TEST_F(RenderTest, ScreenshotPngHoldsTheFrame) {
     Sprite("halves", {2, 1});
     renderer->Draw(engine.scene);
-    auto path = (std::filesystem::temp_directory_path() / "veldrake_render_test.png").string();
+    TempFolder folder;
+    auto path = (folder / "frame.png").string();
     std::string err;
     ASSERT_TRUE(renderer->SavePng(path, &err)) << err;
     SDL_Surface* loaded = IMG_Load(path.c_str());
