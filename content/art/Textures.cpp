@@ -12,6 +12,20 @@ float cellHash(int a, int b, uint32_t seed) { return noise(float(a) * 7.31f + 0.
 
 Color bright(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// Where a point falls in a wall of w by h cells laid in rows, every other row shifted half a cell:
+// the cell and the point's place in it (u across, v down, both 0..1).
+struct Cell {
+    int row, col;
+    float u, v;
+};
+Cell staggered(float x, float y, float x0, float y0, float w, float h) {
+    float ry = (y - y0) / h;
+    int row = int(std::floor(ry));
+    float off = (row & 1) ? w * 0.5f : 0.f;
+    float rx = (x - x0 + off) / w;
+    return {row, int(std::floor(rx)), frac(rx), frac(ry)};
+}
+
 }  // namespace
 
 Paint scaled(Paint p, float k) {
@@ -56,15 +70,10 @@ Paint plaster(Color base, uint32_t seed) {
 
 Paint stone(Color base, Color mortar, float x0, float y0, uint32_t seed, float bw, float bh) {
     return [=](float x, float y) {
-        float ry = (y - y0) / bh;
-        int row = int(std::floor(ry));
-        float v = frac(ry) * bh;
-        float off = (row & 1) ? bw * 0.5f : 0.f;
-        float rx = (x - x0 + off) / bw;
-        int col = int(std::floor(rx));
-        float u = frac(rx) * bw;
+        Cell c = staggered(x, y, x0, y0, bw, bh);
+        float u = c.u * bw, v = c.v * bh;
         if (u < 1.6f || v < 1.6f) return mortar;
-        float tone = 0.8f + 0.3f * cellHash(col, row, seed);
+        float tone = 0.8f + 0.3f * cellHash(c.col, c.row, seed);
         float grit = 0.92f + 0.14f * fbm(x * 0.3f, y * 0.3f, seed + 3, 3);
         float k = tone * grit;
         if (v < 4.f) k *= 1.14f;
@@ -104,15 +113,10 @@ Paint thatch(Color base, float y0, uint32_t seed) {
 Paint tiles(Color base, float x0, float y0, uint32_t seed) {
     const float bh = 11.f, bw = 15.f;
     return [=](float x, float y) {
-        float ry = (y - y0) / bh;
-        int row = int(std::floor(ry));
-        float v = frac(ry);
-        float off = (row & 1) ? bw * 0.5f : 0.f;
-        float rx = (x - x0 + off) / bw;
-        int col = int(std::floor(rx));
-        float u = frac(rx) * 2.f - 1.f;
+        Cell c = staggered(x, y, x0, y0, bw, bh);
+        float u = c.u * 2.f - 1.f, v = c.v;
         float edge = 0.72f + 0.28f * (1.f - u * u);
-        float k = (0.85f + 0.22f * cellHash(col, row, seed)) * (1.12f - 0.45f * v * v) * edge;
+        float k = (0.85f + 0.22f * cellHash(c.col, c.row, seed)) * (1.12f - 0.45f * v * v) * edge;
         if (std::fabs(u) > 0.92f) k *= 0.7f;
         return bright(base, k);
     };
@@ -121,14 +125,9 @@ Paint tiles(Color base, float x0, float y0, uint32_t seed) {
 Paint slate(Color base, float x0, float y0, uint32_t seed) {
     const float bh = 9.f, bw = 13.f;
     return [=](float x, float y) {
-        float ry = (y - y0) / bh;
-        int row = int(std::floor(ry));
-        float v = frac(ry);
-        float off = (row & 1) ? bw * 0.5f : 0.f;
-        float rx = (x - x0 + off) / bw;
-        int col = int(std::floor(rx));
-        float u = frac(rx);
-        float k = (0.82f + 0.28f * cellHash(col, row, seed)) * (1.1f - 0.3f * v);
+        Cell c = staggered(x, y, x0, y0, bw, bh);
+        float u = c.u, v = c.v;
+        float k = (0.82f + 0.28f * cellHash(c.col, c.row, seed)) * (1.1f - 0.3f * v);
         if (u < 0.08f || v > 0.9f) k *= 0.6f;
         return bright(base, k);
     };

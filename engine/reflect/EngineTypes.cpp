@@ -9,10 +9,6 @@
 
 namespace engine {
 
-namespace {
-struct ComponentShared {};
-}
-
 void Object::Reflect(reflect::Builder<Object>& b) {
     b.field("name", &Object::name)
         .field("tag", &Object::tag)

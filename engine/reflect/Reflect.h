@@ -217,12 +217,6 @@ Node ObjectNode(T* p) {
     return n;
 }
 
-// Polymorphic objects are stored as their most-derived address; types describe themselves from it.
-template <class T>
-T* FromVoid(void* p) {
-    return static_cast<T*>(p);
-}
-
 template <class T>
 struct Codec<T*, std::enable_if_t<IsReflected<T>::value>> {
     static Node Get(T*& v) { return ObjectNode(v); }
