@@ -5,6 +5,7 @@
 
 #include "app/Dump.h"
 #include "app/Game.h"
+#include "app/StateHash.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -164,6 +165,11 @@ bool Driver::Line(const std::string& raw) {
     if (cmd == "dump") {
         if (!args.empty()) return Error("dump takes nothing"), true;
         Reply(DumpState(game_).dump());
+        return true;
+    }
+    if (cmd == "hash") {
+        if (!args.empty()) return Error("hash takes nothing"), true;
+        Reply(StateHashHex(game_));
         return true;
     }
     if (cmd == "restart") {
