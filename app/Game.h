@@ -19,6 +19,8 @@ struct GameOptions {
     bool echoLog = false;                 // debug log to stderr
 };
 
+class DataFolderLock;
+
 class Game {
 public:
     // Builds the scene; throws content::ContentError when the tuning can't be used.
@@ -35,12 +37,17 @@ public:
     engine::Engine& engine() { return *engine_; }
     Console& console() { return *console_; }
     const GameOptions& options() const { return options_; }
+    // The app goes to the background or loses focus (the window, the driver's `background`).
+    void Leave();
+    // False when another instance holds the data folder: this one plays without saving.
+    bool savesAllowed() const;
 
 private:
     void Boot();
     void Shutdown();
     GameOptions options_;
     std::string tempDir_;
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<content::Assets> assets_;
     std::unique_ptr<Console> console_;
