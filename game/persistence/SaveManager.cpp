@@ -10,6 +10,7 @@
 #include "game/core/MainGameManager.h"
 #include "game/persistence/GPSGManager.h"
 #include "game/persistence/RecordFile.h"
+#include "game/persistence/RecordLimits.h"
 #include "game/threats/DefenceManager.h"
 #include "game/ui/DailyRewardManager.h"
 #include "game/ui/LocalizationManager.h"
@@ -75,6 +76,13 @@ void SaveManager::Reflect(engine::reflect::Builder<SaveManager>& b) {
 }
 
 namespace {
+// A record read from anywhere is brought inside what the game can reach before it is used.
+const PlayerParams* Checked(std::optional<PlayerParams>& record) {
+    if (!record) return nullptr;
+    for (const auto& change : ClampToLimits(*record, SceneRecordLimits())) Log("The record's " + change);
+    return &*record;
+}
+
 // The registered instance; a duplicate removed at creation must not end the cloud session.
 SaveManager* registered = nullptr;
 }  // namespace
@@ -197,7 +205,7 @@ void SaveManager::BeginStartup() {
                 if (loaded.record) {
                     Log("The local record had not reached the cloud; it is kept and sent");
                     self->pp = loaded.record;
-                    return MainGameManager::Instance()->Load(&*self->pp);
+                    return MainGameManager::Instance()->Load(Checked(self->pp));
                 }
             }
             self->TakeCloudRead(std::move(data));
@@ -352,7 +360,7 @@ void SaveManager::SaveOnQuit(int limitMs) {
 void SaveManager::LoadLocal() {
     pp.reset();
     if (RecordFile* file = File()) pp = file->Load().record;
-    MainGameManager::Instance()->Load(pp ? &*pp : nullptr);
+    MainGameManager::Instance()->Load(Checked(pp));
 }
 
 void SaveManager::EncodeData(const services::Bytes& data) {
@@ -368,7 +376,7 @@ void SaveManager::LoadParams(const std::string& p) {
         return LoadLocal();
     }
     pp = decoded.record;
-    MainGameManager::Instance()->Load(&*pp);
+    MainGameManager::Instance()->Load(Checked(pp));
 }
 
 services::Bytes SaveManager::GetData() const {

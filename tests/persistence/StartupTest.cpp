@@ -356,4 +356,39 @@ TEST_F(StartupTest, LeavingDuringARunKeepsWhatTheRunCredited) {
     EXPECT_GT(Get("MainGameManager.CurrentFaithAmount"), earned);
 }
 
+TEST_F(StartupTest, ValuesBeyondWhatTheGameReachesAreBroughtToTheirLimitsAndLogged) {
+    std::filesystem::create_directories(data());
+    PlayerParams wild = Record(5, 10);
+    wild.MoreHouses = 2147483647;
+    wild.Comfort = 1000;
+    wild.currentStage = 2147483647;
+    wild.nightmareHighscore = -3;
+    wild.Crystalls = -20;
+    wild.Language = 7;
+    wild.SkullSkin = 9;
+    WriteText(file(), EncodePlayerParams(wild));
+    Start(false);
+    Settle();
+    const int moreHousesTop = Get("UpgradeManager.profilesPool.0.MaxLevels.3");
+    EXPECT_EQ(Get("UpgradeManager.MoreHousesI"), moreHousesTop);
+    EXPECT_LT(Get("UpgradeManager.ComfortI"), 1000);
+    EXPECT_EQ(Get("MainGameManager.savedStages"), 100000);
+    EXPECT_EQ(Get("MainGameManager.NightmareHigh"), 0);
+    EXPECT_EQ(Get("MainGameManager.CurrentCrystallsAmount"), 0);
+    EXPECT_EQ(Get("LocalizationManager.Lang"), 1);
+    EXPECT_EQ(Get("SkinsManager.SkullSkin"), 1);
+    // In range values are untouched, and the record written back holds the limits.
+    EXPECT_EQ(Get("MainGameManager.NoralHigh"), 5);
+    PlayerParams saved = DecodePlayerParams(ReadText(file())).record.value();
+    EXPECT_EQ(saved.MoreHouses, moreHousesTop);
+    EXPECT_EQ(saved.currentStage, 100000);
+    EXPECT_NE(Logged().find("MoreHouses 2147483647 is outside"), std::string::npos) << Logged();
+    // A member of the wrong type still rejects the whole record, as before.
+    game_.reset();
+    WriteText(file(), R"({"Faith":"lots"})");
+    Start(false);
+    Settle();
+    EXPECT_EQ(Get("MainGameManager.CurrentFaithAmount"), 10) << "the backup stands in for it";
+}
+
 }  // namespace
