@@ -176,6 +176,12 @@ bool Driver::Line(const std::string& raw) {
         Reply("ok");
         return true;
     }
+    if (cmd == "background") {
+        if (!args.empty()) return Error("background takes nothing"), true;
+        game_.Leave();
+        Reply("ok");
+        return true;
+    }
     if (cmd == "quit") {
         Reply("ok");
         return false;
