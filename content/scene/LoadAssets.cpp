@@ -17,7 +17,7 @@ static void LoadAges(Assets& assets, const std::string& dir) {
     for (size_t i = 0; i < list.size(); ++i) {
         auto age = std::make_unique<AgeProfile>();
         std::string where = "ages." + std::to_string(i);
-        age->name = file.Require(list[i], "name", where).get<std::string>();
+        age->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*age, list[i], where, {}, {"name"});
         if (age->AgeIndex < 0 || age->AgeIndex > 3 || !seen.insert(age->AgeIndex).second)
             file.Fail(where + ".AgeIndex", "eras need the distinct indices 0 to 3");
@@ -25,7 +25,7 @@ static void LoadAges(Assets& assets, const std::string& dir) {
         assets.ages.push_back(std::move(age));
     }
     auto* main = MainGameManager::Instance();
-    const std::string start = file.Require(file.root(), "startAge", "top").get<std::string>();
+    const std::string start = file.Read<std::string>(file.root(), "startAge", "top");
     for (auto& a : assets.ages) {
         main->agePool.push_back(a.get());
         if (a->name == start) main->startAge = a.get();
@@ -42,15 +42,15 @@ static void LoadCitySkins(Assets& assets, const std::string& dir) {
         std::string where = "citySkins." + std::to_string(i);
         auto skin = std::make_unique<CitySkinProfile>();
         const json& e = list[i];
-        skin->name = file.Require(e, "name", where).get<std::string>();
-        skin->idSkin = file.Require(e, "idSkin", where).get<int>();
-        skin->cost = file.Require(e, "cost", where).get<int>();
-        skin->isOpen = file.Require(e, "isOpen", where).get<bool>();
-        skin->oneEraForLittleHouses = file.Require(e, "oneEraForLittleHouses", where).get<bool>();
-        skin->nameEN = file.Require(e, "nameEN", where).get<std::string>();
-        skin->nameRU = file.Require(e, "nameRU", where).get<std::string>();
+        skin->name = file.Read<std::string>(e, "name", where);
+        skin->idSkin = file.Read<int>(e, "idSkin", where);
+        skin->cost = file.Read<int>(e, "cost", where);
+        skin->isOpen = file.Read<bool>(e, "isOpen", where);
+        skin->oneEraForLittleHouses = file.Read<bool>(e, "oneEraForLittleHouses", where);
+        skin->nameEN = file.Read<std::string>(e, "nameEN", where);
+        skin->nameRU = file.Read<std::string>(e, "nameRU", where);
         if (skin->idSkin != int(i)) file.Fail(where + ".idSkin", "must equal the skin's position in the list");
-        const std::string prefix = file.Require(e, "spritePrefix", where).get<std::string>();
+        const std::string prefix = file.Read<std::string>(e, "spritePrefix", where);
         std::string* houses[3][4] = {{&skin->type_1_1, &skin->type_1_2, &skin->type_1_3, &skin->type_1_4},
                                      {&skin->type_2_1, &skin->type_2_2, &skin->type_2_3, &skin->type_2_4},
                                      {&skin->type_3_1, &skin->type_3_2, &skin->type_3_3, &skin->type_3_4}};
@@ -77,7 +77,7 @@ static void LoadUpgrades(Assets& assets, const std::string& dir) {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string where = "upgrades." + std::to_string(i);
         auto u = std::make_unique<UpgradeProfile>();
-        u->name = file.Require(list[i], "name", where).get<std::string>();
+        u->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*u, list[i], where, {}, {"name"});
         if (u->MaxLevels.size() != 4) file.Fail(where + ".MaxLevels", "needs one limit per era");
         if (!types.insert(int(u->upgradeType)).second) file.Fail(where + ".upgradeType", "two upgrades of the same type");
