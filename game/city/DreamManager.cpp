@@ -55,6 +55,9 @@ void DreamManager::StartDreaming() {
 engine::Routine DreamManager::InGameCount() {
     countDue_ = Current().time.time + kInGameWait;
     co_await engine::Wait(kInGameWait);
+    // A run started meanwhile keeps the screen: the night is tested when it is over (a lost
+    // run has ended the night by then, a new sleep has started a count of its own).
+    while (LevelController::Instance()->isRunning) co_await engine::Wait(1);
     countDue_ = -1;
     CheckBonusTime();
 }
