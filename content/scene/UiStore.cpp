@@ -1,8 +1,8 @@
 // The upgrade menu and the shop (large windows under the counters), the daily reward calendar and the
 // customization window. Their rows and cells are filled by their own managers.
 #include "content/scene/Builders.h"
-#include "content/scene/RowGrid.h"
 #include "content/scene/UiKit.h"
+#include "engine/ui/UiScrollList.h"
 #include "game/city/UpgradeItem.h"
 #include "game/city/UpgradeManager.h"
 #include "game/core/MainGameManager.h"
@@ -26,13 +26,14 @@ Object& LargeWindow(const std::string& name, Object& hud) { return Modal(name, h
 // The row template: what the upgrade does, its level, and the buy button with the price and its currency.
 Object& UpgradeRowTemplate() {
     Object& row = engine::Current().scene.CreateTemplate("UpgradeRow");
-    MakeRect(row, {0, 0}, {0, 0}, {0, 0}, {560, 60});
+    MakeRect(row, kTop, kTop, {0, 0}, {1100, 66});
     Picture(row, "panel_dark", true);
-    Text("description", row, "", Style(24, kLight, engine::TextAlign::Left, false, true), kLeft, {14, 0}, {300, 54});
-    Text("level", row, "", Style(26, kGold, engine::TextAlign::Center, true), kLeft, {318, 0}, {64, 50});
-    Object& buy = Button("Upgrade", row, "button_green", kRight, {-6, 0}, {164, 52}, {});
-    Text("cost", buy, "", Style(26, kLight, engine::TextAlign::Right, true), kLeft, {8, -2}, {100, 44});
-    Picture("upgradeImage", buy, "icon_faith", kRight, {-10, 0}, {36, 36});
+    Text("description", row, "", Style(28, kLight, engine::TextAlign::Left, false, true), kLeft, {22, 0}, {640, 58});
+    Words("levelCaption", row, "Level", "Уровень", Style(22, kMuted, engine::TextAlign::Right), kLeft, {670, 0}, {130, 40});
+    Text("level", row, "", Style(30, kGold, engine::TextAlign::Center, true), kLeft, {806, 0}, {70, 50});
+    Object& buy = Button("Upgrade", row, "button_green", kRight, {-10, 0}, {200, 56}, {});
+    Text("cost", buy, "", Style(28, kLight, engine::TextAlign::Right, true), kLeft, {10, -2}, {130, 46});
+    Picture("upgradeImage", buy, "icon_faith", kRight, {-12, 0}, {40, 40});
     row.AddComponent<UpgradeItem>();
     return row;
 }
@@ -63,9 +64,11 @@ void BuildUpgradePanel(Object& hud) {
     upgrades->AgeUp.reset(ageUp.GetComponent<engine::Button>());
     LocalizationManager::Instance()->changeAge.reset(&Caption(ageUp, 32));
     Object& list = Picture("UpgradeList", window, "panel_dark", kBottom, {0, -24}, {1140, 340}, true);
-    list.AddComponent<RowGrid>();
+    auto& scroll = list.AddComponent<engine::UiScrollList>();
+    Object& row = UpgradeRowTemplate();
+    scroll.SetRowTemplate(row);
     upgrades->upgradeParent.reset(&list);
-    upgrades->upgradePrefab.reset(&UpgradeRowTemplate());
+    upgrades->upgradePrefab.reset(&row);
 }
 
 void BuildShopPanel(Object& hud) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/Device.h"
+#include "engine/ui/UiScrollList.h"
 #include "game/city/Building.h"
 #include "game/city/UpgradeItem.h"
 #include "game/core/LevelController.h"
@@ -186,17 +187,28 @@ void UpgradeManager::InitMenu() {
 }
 
 void UpgradeManager::ClearUpgrades() {
-    for (auto& row : currentListUpgrades)
-        if (row) Current().scene.Destroy(row->object());
+    // A scroll list removes its rows itself, at once, and goes back to the top.
+    if (auto* list = upgradeParent ? upgradeParent->GetComponent<engine::UiScrollList>() : nullptr) {
+        list->Clear();
+    } else {
+        for (auto& row : currentListUpgrades)
+            if (row) Current().scene.Destroy(row->object());
+    }
     currentListUpgrades.clear();
 }
 
 void UpgradeManager::SetUpUpgrades() {
+    // A rebuild after a buy keeps the list where the player had scrolled it.
+    auto* scroll = upgradeParent ? upgradeParent->GetComponent<engine::UiScrollList>() : nullptr;
+    const float kept = scroll ? scroll->scrollPosition() : 0.f;
     ClearUpgrades();
     if (!upgradePrefab || !upgradeParent || !currentAgeProfile) return;
     for (UpgradeProfile* p : profilesPool) {
         if (!p || p->ageParent > currentAgeProfile->AgeIndex) continue;
-        engine::Object& copy = Current().scene.Instantiate(*upgradePrefab, upgradeParent.get());
+        auto* list = upgradeParent->GetComponent<engine::UiScrollList>();
+        engine::Object* made = list ? list->AddRow() : &Current().scene.Instantiate(*upgradePrefab, upgradeParent.get());
+        if (!made) continue;
+        engine::Object& copy = *made;
         copy.name = "Upgrade" + p->name;
         UpgradeItem* row = copy.GetComponent<UpgradeItem>();
         if (!row) continue;
@@ -205,6 +217,7 @@ void UpgradeManager::SetUpUpgrades() {
         row->Init(p);
         currentListUpgrades.emplace_back(row);
     }
+    if (scroll) scroll->SetScrollPosition(kept);
 }
 
 void UpgradeManager::UpdateLevel(UpgradeProfile* p, int lvl) {
