@@ -42,7 +42,7 @@ void BuildAirship(Assets& assets, const std::string& contentDir) {
     manager->tutorialBonus = tutorial.get();
     assets.airshipBonuses.push_back(std::move(tutorial));
 
-    constexpr float kSkyY = 2.55f;
+    constexpr float kSkyY = 1.7f;  // below the counters and the stage plate, above the main house
     constexpr float kStartX = 7.4f;  // just beyond the screen's half-width of 6.4 and the ship's half-length
     Object& left = Current().scene.CreateObject("AirshipLeft");
     left.transform.localPosition = {-kStartX, kSkyY, 0};
