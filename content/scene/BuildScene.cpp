@@ -47,6 +47,9 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildWorld(assets, options.contentDir);
     BuildInterface();
     BuildSpecializations(assets, options.contentDir);
+    BuildThreats(options.contentDir);
+    BuildWeather(assets, options.contentDir);
+    BuildSkills(assets, options.contentDir);
 }
 
 }  // namespace content

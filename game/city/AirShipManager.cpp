@@ -2,6 +2,8 @@
 
 void AirShipManager::Reflect(engine::reflect::Builder<AirShipManager>& b) {
     b.field("FaithExp", &AirShipManager::FaithExp)
+        .field("MonsterSpeed", &AirShipManager::MonsterSpeed)
+        .field("TuretsPower", &AirShipManager::TuretsPower)
         .op("Activate", &AirShipManager::Activate)
         .op("InitBonus", &AirShipManager::InitBonus)
         .op("Bonus", &AirShipManager::Bonus)

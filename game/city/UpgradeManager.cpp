@@ -1,4 +1,5 @@
 #include "game/city/UpgradeManager.h"
+#include "game/threats/DefenceManager.h"
 
 #include "engine/device/Device.h"
 #include "game/city/Building.h"
@@ -92,6 +93,7 @@ void UpgradeManager::CheckType(UpgradeProfile* profile) {
         case UpgradeType::Fans: level->FansBonus = float(bonus); break;
         case UpgradeType::SpeedBuild: level->BuildingVelocityBonus = float(bonus); break;
         case UpgradeType::Comfort: level->ComfortBonus = bonus; break;
+        case UpgradeType::StrongDefence: DefenceManager::Instance()->TuretsPower = float(bonus); break;
         // Tower power and the skills' strength are set by the towers and skills when they arrive.
         default: break;
     }
