@@ -1,6 +1,7 @@
 #include "game/threats/TuretController.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"
