@@ -2,7 +2,7 @@
 // where they become visible and where they leave, the portals, and a tower at each platform end.
 //
 // Every spawn array is [left, right]: index 1 is the right side, whose monsters carry isLeftSide
-// and go for the right-hand streets. The zones lie just off the screen, so no finger reaches them.
+// and go for the right-hand streets. The zones lie just off the screen and no finger touches them.
 #include "content/scene/Builders.h"
 #include "engine/physics/Physics.h"
 #include "game/core/LevelController.h"
@@ -43,6 +43,7 @@ Object& Zone(const std::string& tag, Vec2 centre, Vec2 size) {
     o.transform.localPosition = {centre.x, centre.y, 0};
     auto& col = o.AddComponent<engine::Collider2D>();
     col.isTrigger = true;
+    col.touchable = false;  // a finger reaches through to the side strip under it
     col.size = size;
     return o;
 }

@@ -10,18 +10,6 @@
 namespace {
 
 struct Defence : ThreatsFixture {
-    // The run's screen as a player has it: the menu gone, the run panel up.
-    void Start() {
-        // A first start's windows would take the touch: the consent, then the daily reward.
-        Frames(10);
-        Do("press GDPCYesButton");
-        Frames(2);
-        ThreatsFixture::Start();
-        Call("UIManager.ToggleDailyReward(false)");
-        Call("MainGameManager.TimeStart()");
-        Call("UIManager.ToggleMenuMain(false)");
-        Call("UIManager.GameMode(true)");
-    }
     static TuretController* Tower(int i) { return DefenceManager::Instance()->turets[size_t(i)].get(); }
 };
 

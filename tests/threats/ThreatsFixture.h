@@ -22,6 +22,18 @@ struct ThreatsFixture : RunFixture {
         Set("EnemySpawnController.spawnCooldown", "600");
         // The towers hold their fire unless a test lets them shoot.
         HoldFire(true);
+        // A first start's windows would take the touches: the consent, then the daily reward.
+        Frames(10);
+        Do("press GDPCYesButton");
+        Frames(2);
+    }
+    // The run's screen as a player has it: the menu gone, the run panel up.
+    void Start(int difficulty = 0) {
+        RunFixture::Start(difficulty);
+        Call("UIManager.ToggleDailyReward(false)");
+        Call("MainGameManager.TimeStart()");
+        Call("UIManager.ToggleMenuMain(false)");
+        Call("UIManager.GameMode(true)");
     }
     void HoldFire(bool hold) {
         static const float cooldown = DefenceManager::Instance()->turets[0]->cooldown;
