@@ -26,6 +26,23 @@ engine::UiRect& MakeRect(engine::Object& o, engine::Vec2 anchor, engine::Vec2 pi
     return r;
 }
 
+namespace {
+
+// Each skill upgrade improves the skill of its kind: balance, the support crew's rebuild, the attack.
+void LinkSkillUpgrades(Assets& assets) {
+    for (auto& u : assets.upgrades) {
+        SkillType kind;
+        if (u->upgradeType == UpgradeType::SkillBalance) kind = SkillType::Balance;
+        else if (u->upgradeType == UpgradeType::SkillSupportCrew) kind = SkillType::Support;
+        else if (u->upgradeType == UpgradeType::SkillHarvest) kind = SkillType::Attack;
+        else continue;
+        for (auto& s : assets.skills)
+            if (s->Archetype == kind) u->SkillOpened = s.get();
+    }
+}
+
+}  // namespace
+
 void BuildScene(Assets& assets, const SceneOptions& options) {
     // Managers first: their creation hooks register them before anything asks for one.
 #define VELDRAKE_MAKE_MANAGER(T) Current().scene.CreateObject(#T).AddComponent<T>();
@@ -51,6 +68,10 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildInterface();
     BuildSpecializations(assets, options.contentDir);
     BuildAirship(assets, options.contentDir);
+    BuildThreats(options.contentDir);
+    BuildWeather(assets, options.contentDir);
+    BuildSkills(assets, options.contentDir);
+    LinkSkillUpgrades(assets);
 }
 
 }  // namespace content
