@@ -6,9 +6,11 @@
 const char* UsageText() {
     return "usage:\n"
            "  veldrake [--data-dir DIR] [--account DIR] [--lang CODE]       play in a window\n"
+           "  veldrake --script FILE|- [options]                             a script drives the window\n"
            "  veldrake --headless [--data-dir DIR] [--account DIR] [--seed N] [--lang CODE] [--script FILE|-]\n"
            "  veldrake --screenshot FILE.png [--frames N] [--script FILE] [other options]\n"
-           "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n";
+           "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n"
+           "  --cache-dir DIR|-   where a window keeps its generated art and sound (default: the user's cache; - none)\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -51,6 +53,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!number(s, true)) return false;
             out.game.seed = s;
         } else if (o == "--script") { if (!value(out.script)) return false; }
+        else if (o == "--cache-dir") { if (!value(out.cacheDir)) return false; }
         else if (o == "--screenshot") { if (!value(out.screenshot)) return false; }
         else if (o == "--frames") { if (!number(out.frames, true)) return false; }
         else if (o == "--runs") { if (!number(out.botRuns, true)) return false; }

@@ -92,7 +92,8 @@ bool Driver::Line(const std::string& raw) {
             if (!ParseFloat(args[0], s) || s < 0) return Error("seconds needs a number of seconds, got " + args[0]), true;
             n = (long long)std::ceil(double(s) * 60.0 - 1e-9);
         }
-        game_.Frames(int(n));
+        if (frames) frames(n);
+        else game_.Frames(int(n));
         Reply("ok");
         return true;
     }
