@@ -143,7 +143,7 @@ public:
         for (const Entry& e : entries_) {
             std::unique_lock lock(mutex_);
             size_t i = index_.at(e.name);
-            if (slots_[i].state == State::Queued) {
+            if (workers_.empty() && slots_[i].state == State::Queued) {
                 slots_[i].state = State::Working;
                 lock.unlock();
                 Produce(i);
