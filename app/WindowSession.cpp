@@ -1,6 +1,8 @@
 #include "app/WindowSession.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -68,7 +70,20 @@ WindowSession::WindowSession(Game& game, engine::Platform& platform, engine::Ren
     };
 }
 
-WindowSession::~WindowSession() { renderer_.imageSource = nullptr; }
+WindowSession::~WindowSession() {
+    renderer_.imageSource = nullptr;
+    if (std::getenv("VELDRAKE_TRACE_START"))
+        std::fprintf(stderr, "veldrake: frames: %lld presented, longest gap %.1f ms, sprite textures at most %.1f MB\n", presented_,
+                     longestGap_ * 1000.0, double(peakTextures_) / (1 << 20));
+}
+
+void WindowSession::Presented() {
+    double now = engine::Platform::Now();
+    if (lastPresent_ >= 0) longestGap_ = std::max(longestGap_, now - lastPresent_);
+    lastPresent_ = now;
+    ++presented_;
+    peakTextures_ = std::max(peakTextures_, renderer_.textureBytes());
+}
 
 bool WindowSession::Present(int steps) {
     if (!platform_.PollEvents(game_.engine().input)) return false;
@@ -76,6 +91,7 @@ bool WindowSession::Present(int steps) {
     renderer_.Draw(game_.engine().scene);
     if (platform_.events.console) platform_.events.console->Draw(renderer_);
     renderer_.Present();
+    Presented();
     // The normal pace: one frame each 1/60 s of the real clock, never catching up in a burst.
     const double step = 1.0 / 60.0;
     double now = engine::Platform::Now();
@@ -111,6 +127,7 @@ void WindowSession::Play(const std::function<void()>& beforePresent) {
             if (platform_.events.console) platform_.events.console->Draw(renderer_);
             if (beforePresent) beforePresent();
             renderer_.Present();
+            Presented();
             if (!traced) TraceStart("menu presented");
             traced = true;
         }

@@ -46,7 +46,12 @@ private:
     engine::Renderer& renderer_;
     std::unique_ptr<content::Media> media_;
     std::vector<std::string> first_;
+    void Presented();
     double nextDue_ = -1;
+    double lastPresent_ = -1;
+    double longestGap_ = 0;
+    long long presented_ = 0;
+    size_t peakTextures_ = 0;
 };
 
 // Milliseconds since the process started, for the start-up trace (VELDRAKE_TRACE_START=1).
