@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
@@ -73,24 +74,38 @@ WindowSession::WindowSession(Game& game, engine::Platform& platform, engine::Ren
 WindowSession::~WindowSession() {
     renderer_.imageSource = nullptr;
     if (std::getenv("VELDRAKE_TRACE_START"))
-        std::fprintf(stderr, "veldrake: frames: %lld presented, longest gap %.1f ms, sprite textures at most %.1f MB\n", presented_,
-                     longestGap_ * 1000.0, double(peakTextures_) / (1 << 20));
+        std::fprintf(stderr, "veldrake: frames: %lld presented, longest gap %.1f ms, longest game and drawing %.1f ms, sprite textures at most %.1f MB, heap at most %.1f MB\n",
+                     presented_, longestGap_ * 1000.0, longestWork_, double(peakTextures_) / (1 << 20), double(peakHeap_) / (1 << 20));
 }
 
 void WindowSession::Presented() {
     double now = engine::Platform::Now();
     if (lastPresent_ >= 0) longestGap_ = std::max(longestGap_, now - lastPresent_);
+    longestWork_ = std::max(longestWork_, stepMs_ + drawMs_);
+    static const bool trace = std::getenv("VELDRAKE_TRACE_GAPS") != nullptr;
+    if (trace && lastPresent_ >= 0 && now - lastPresent_ > 0.03)
+        std::fprintf(stderr, "veldrake: gap of %.1f ms before frame %lld (game %.1f ms, drawing %.1f ms, %.1f MB of textures, presenting %.1f ms)\n",
+                     (now - lastPresent_) * 1000, presented_, stepMs_, drawMs_, double(renderer_.uploadedThisFrame()) / (1 << 20), presentMs_);
     lastPresent_ = now;
     ++presented_;
     peakTextures_ = std::max(peakTextures_, renderer_.textureBytes());
+    if (presented_ % 30 == 1) {
+        // Everything malloc holds, the drivers' and libraries' included (glibc).
+        struct mallinfo2 mi = mallinfo2();
+        peakHeap_ = std::max(peakHeap_, mi.uordblks + mi.hblkhd);
+    }
 }
 
 bool WindowSession::Present(int steps) {
     if (!platform_.PollEvents(game_.engine().input)) return false;
+    double t0 = engine::Platform::Now();
     for (int i = 0; i < steps; ++i) game_.Frame();
+    double t1 = engine::Platform::Now();
     renderer_.Draw(game_.engine().scene);
     if (platform_.events.console) platform_.events.console->Draw(renderer_);
+    double t2 = engine::Platform::Now();
     renderer_.Present();
+    stepMs_ = (t1 - t0) * 1000, drawMs_ = (t2 - t1) * 1000, presentMs_ = (engine::Platform::Now() - t2) * 1000;
     Presented();
     // The normal pace: one frame each 1/60 s of the real clock, never catching up in a burst.
     const double step = 1.0 / 60.0;
@@ -121,12 +136,16 @@ void WindowSession::Play(const std::function<void()>& beforePresent) {
     bool traced = false;
     while (platform_.PollEvents(game_.engine().input)) {
         int due = pacer.Advance(engine::Platform::Now());
+        double t0 = engine::Platform::Now();
         for (int i = 0; i < due; ++i) game_.Frame();
         if (due > 0) {
+            double t1 = engine::Platform::Now();
             renderer_.Draw(game_.engine().scene);
             if (platform_.events.console) platform_.events.console->Draw(renderer_);
             if (beforePresent) beforePresent();
+            double t2 = engine::Platform::Now();
             renderer_.Present();
+            stepMs_ = (t1 - t0) * 1000, drawMs_ = (t2 - t1) * 1000, presentMs_ = (engine::Platform::Now() - t2) * 1000;
             Presented();
             if (!traced) TraceStart("menu presented");
             traced = true;

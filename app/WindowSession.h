@@ -52,6 +52,9 @@ private:
     double longestGap_ = 0;
     long long presented_ = 0;
     size_t peakTextures_ = 0;
+    size_t peakHeap_ = 0;
+    double longestWork_ = 0;  // ms of game steps and draw calls in one frame, without presenting
+    double stepMs_ = 0, drawMs_ = 0, presentMs_ = 0;  // the last frame's parts, for VELDRAKE_TRACE_GAPS
 };
 
 // Milliseconds since the process started, for the start-up trace (VELDRAKE_TRACE_START=1).

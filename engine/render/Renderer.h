@@ -73,6 +73,7 @@ public:
     TextCache& text() { return *text_; }
     size_t spriteTextureCount() const { return sprites_.size(); }
     size_t textureBytes() const { return textureBytes_; }  // sprite textures resident now
+    size_t uploadedThisFrame() const { return uploadedThisFrame_; }
 
 private:
     Renderer() = default;
