@@ -31,9 +31,11 @@ bool PositiveNumber(const std::string& v, double hi, double& out) {
 const char* UsageText() {
     return "usage:\n"
            "  veldrake [--data-dir DIR] [--account DIR] [--lang CODE]       play in a window\n"
+           "  veldrake --script FILE|- [options]                             a script drives the window\n"
            "  veldrake --headless [--data-dir DIR] [--account DIR] [--seed N] [--lang CODE] [--script FILE|-]\n"
            "  veldrake --screenshot FILE.png [--frames N] [--script FILE] [other options]\n"
-           "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n";
+           "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n"
+           "  --cache-dir DIR|-   where a window keeps its generated art and sound (default: the user's cache; - none)\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -98,6 +100,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!PositiveNumber(v, 7 * 24 * 60, out.botMinutes))
                 return error = "--minutes needs a number of minutes above 0, up to 10080, got " + v, false;
         }
+        else if (o == "--cache-dir") { if (!value(out.cacheDir)) return false; }
         else if (o == "--difficulty") {
             if (!value(out.botDifficulty)) return false;
             if (out.botDifficulty != "normal" && out.botDifficulty != "hard" && out.botDifficulty != "nightmare")

@@ -132,7 +132,8 @@ bool Driver::Command(const std::string& raw) {
                              ", got " + Shown(args[0])), true;
             n = (long long)std::ceil(double(s) * 60.0 - 1e-9);
         }
-        game_.Frames(int(n));
+        if (frames) frames(n);
+        else game_.Frames(int(n));
         Reply("ok");
         return true;
     }

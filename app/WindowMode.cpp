@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
+#include "app/WindowSession.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ConsoleOverlay.h"
@@ -20,7 +22,8 @@ int RunWindow(const CommandLine& cl) {
         return 2;
     }
     GameOptions options = cl.game;
-    if (options.dataDir.empty()) {
+    // A script, like headless, starts from a fresh record unless told where one is.
+    if (options.dataDir.empty() && cl.script.empty()) {
         if (char* pref = SDL_GetPrefPath("Veldrake", "Veldrake")) {
             options.dataDir = pref;
             SDL_free(pref);
@@ -32,17 +35,30 @@ int RunWindow(const CommandLine& cl) {
         std::cerr << "veldrake: can't open a window: " << error << "\n";
         return 2;
     }
+    TraceStart("window made");
     auto renderer = engine::Renderer::CreateForWindow(platform->window(), &error);
     if (!renderer) {
         std::cerr << "veldrake: can't draw in the window: " << error << "\n";
         return 2;
     }
     PrepareRenderer(*renderer);
+    TraceStart("window open");
+
+    std::ifstream scriptFile;
+    if (!cl.script.empty() && cl.script != "-") {
+        scriptFile.open(cl.script);
+        if (!scriptFile) {
+            std::cerr << "veldrake: can't read the script " << cl.script << "\n";
+            return 2;
+        }
+    }
 
     Game game(options);
     game.engine().device.openUrl = engine::OpenInBrowser;
     if (auto mixer = engine::MixerBackend::Open(&error)) game.engine().audio.SetBackend(std::move(mixer));
     else std::cerr << "veldrake: " << error << "; playing without sound\n";
+    TraceStart("game built");
+    WindowSession session(game, *platform, *renderer, MediaFolder(cl.cacheDir));
 
     // The same commands as the headless driver, one line at a time.
     engine::ConsoleOverlay console;
@@ -56,6 +72,11 @@ int RunWindow(const CommandLine& cl) {
     platform->events.console = &console;
     platform->events.onDeviceReset = [&renderer] { renderer->ReloadTextures(); };
     platform->events.onLeave = [&game] { game.Leave(); };
-    engine::RunWindowed(game.engine(), *platform, *renderer);
+    if (!session.ShowCover()) return 0;
+    if (!cl.script.empty()) {
+        if (cl.script == "-") return session.RunScript(std::cin, std::cout, true);
+        return session.RunScript(scriptFile, std::cout, false);
+    }
+    session.Play();
     return 0;
 }
