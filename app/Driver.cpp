@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "game/ui/PauseController.h"
 
 namespace {
 
@@ -173,6 +174,14 @@ bool Driver::Line(const std::string& raw) {
             Error(std::string("restart failed: ") + e.what());
             return false;
         }
+        Reply("ok");
+        return true;
+    }
+    if (cmd == "back" || cmd == "focus-lost") {
+        if (!args.empty()) return Error(cmd + " takes nothing"), true;
+        // The phone's back key (Escape in a window); the app losing focus or going to the background.
+        if (cmd == "back") PauseController::Instance()->Back();
+        else PauseController::Instance()->FocusLost();
         Reply("ok");
         return true;
     }

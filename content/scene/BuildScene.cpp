@@ -47,6 +47,7 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildWorld(assets, options.contentDir);
     BuildInterface();
     BuildSpecializations(assets, options.contentDir);
+    BuildFeel();
 }
 
 }  // namespace content

@@ -17,8 +17,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr Vec2 kCardSize{340, 470};
-constexpr float kCardGap = 40;
+// Three cards fit between the touch strips (190 px at either side), so no card lies under a
+// finger that meant to push the platform.
+constexpr Vec2 kCardSize{276, 460};
+constexpr float kCardGap = 20;
 
 Object& MakeText(const std::string& name, Object& parent, int size, bool bold, Vec2 anchor, Vec2 offset, Vec2 box) {
     Object& o = Current().scene.CreateObject(name, &parent);

@@ -27,6 +27,8 @@ void BuildConsentWindow(engine::Object& hud);     // UiMenus.cpp
 void BuildTutorialPanels(engine::Object& hud);    // UiTutorial.cpp
 void BuildNightScene();                           // UiRun.cpp: the night look over the world
 void BuildSound();
+// UiFeel.cpp: the pause layer, the windows' guards, the back key's ways out, the run's feedback.
+void BuildFeel();
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
 
