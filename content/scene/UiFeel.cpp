@@ -101,9 +101,11 @@ void BuildGuards() {
     auto* guard = WindowGuard::Instance();
     auto* ui = UIManager::Instance();
     auto* spec = SpecializationManager::Instance();
-    for (Object* w : {spec->SpecWindow.get(), ui->AirShipPanel.get(), ui->ResourcesPanel.get(), ui->RateUsPanel.get(), Pauser()->PausePanel.get()}) {
+    for (Object* w : {spec->SpecWindow.get(), ui->AirShipPanel.get(), ui->ResourcesPanel.get(), Pauser()->PausePanel.get()}) {
         if (!w) continue;
-        Object& cover = Fill("Guard", *w);
+        // Inside a window's frame, so the cover goes wherever the frame is drawn.
+        Object* frame = w->FindDeep("Window");
+        Object& cover = Fill("Guard", frame ? *frame : *w);
         auto& image = Picture(cover, "");
         image.color = {0, 0, 0, 0};
         guard->Guard(*w, image);

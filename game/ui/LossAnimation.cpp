@@ -114,20 +114,22 @@ void LossAnimation::Begin() {
 
 void LossAnimation::Step(float t) {
     const float side = angle_ >= 0 ? 1.f : -1.f;
-    const float fall = t * t;
+    // It goes over first and drops after, faster and faster, down the side it leant to.
+    const float turn = std::pow(t, 1.2f), fall = t * t;
     if (fallen_) {
         engine::Transform& tr = fallen_->transform;
-        tr.localRotation = angle_ + side * 55.f * fall;
-        tr.localPosition.x = platformPose_.tx - side * 3.f * fall;
-        tr.localPosition.y = platformPose_.ty - 7.f * fall;
+        tr.localRotation = angle_ + side * 70.f * turn;
+        tr.localPosition.x = platformPose_.tx - side * 3.5f * fall;
+        tr.localPosition.y = platformPose_.ty - 6.5f * fall;
     }
     if (engine::Camera* cam = Current().mainCamera()) {
         const float shake = 0.14f * std::max(0.f, 1.f - t * 1.8f);
         cam->object().transform.localPosition = {cameraHome_.x + shake * std::sin(age_ * 71.f), cameraHome_.y + shake * std::cos(age_ * 53.f),
                                                  cameraHome_.z};
     }
-    // The result panel comes up from below and its dimming deepens with it.
-    const float in = 1.f - std::pow(1.f - t, 3.f);
+    // The result panel comes up from below once the city is seen to go, its dimming deepening with it.
+    const float late = std::clamp((t - 0.35f) / 0.65f, 0.f, 1.f);
+    const float in = 1.f - std::pow(1.f - late, 3.f);
     if (engine::Object* w = ResultWindow())
         if (auto* r = w->GetComponent<engine::UiRect>()) r->offset = {panelHome_.x, panelHome_.y + (1.f - in) * 720.f};
     if (auto& panel = UIManager::Instance()->ResourcesPanel)

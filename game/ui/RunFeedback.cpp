@@ -38,7 +38,9 @@ void RunFeedback::Reflect(engine::reflect::Builder<RunFeedback>& b) {
         .field("floatSeconds", &F::floatSeconds)
         .field("creakAt", &F::creakAt)
         .field("redFrom", &F::redFrom)
+        .field("creakSource", &F::creakSource)
         .get("danger", [](F& f) { return f.danger; })
+        .get("red", [](F& f) { return f.red; })
         .get("taps", [](F& f) { return f.taps; })
         .get("creaks", [](F& f) { return f.creaks; })
         .get("floats", [](F& f) { return f.floats; })
@@ -139,7 +141,7 @@ void RunFeedback::ShowLean() {
     const float a = level->isRunning ? level->CurrentAngle() : 0.f;
     const float over = a >= 0 ? level->maxAngle : -level->minAngle;
     danger = over > 0 ? std::clamp(std::fabs(a) / over, 0.f, 1.f) : 0.f;
-    const float red = std::clamp((danger - redFrom) / std::max(0.01f, 1.f - redFrom), 0.f, 1.f);
+    red = std::clamp((danger - redFrom) / std::max(0.01f, 1.f - redFrom), 0.f, 1.f);
     handle->color = Mix(handleBase_, kRed, red);
     track->color = Mix(trackBase_, kRed, red * 0.7f);
     if (danger >= creakAt && creakArmed_ && level->isRunning) {
@@ -189,7 +191,7 @@ void RunFeedback::FloatFaith(float dt) {
         Fading& f = floatState_[i];
         LabelRef& l = faithFloats[i];
         if (!l) continue;
-        if (f.age < 0 || f.age >= floatSeconds) {
+        if (f.age < 0 || f.age >= floatSeconds || !level->isRunning) {
             f.age = -1;
             l->object().SetActive(false);
             continue;

@@ -33,6 +33,7 @@ public:
 
     // How near the lean is to a game-over angle, 0 level to 1 over.
     float danger = 0;
+    float red = 0;      // how red the lean indicator is, 0 to 1
     int taps = 0;       // presses shown since the start
     int creaks = 0;
     int floats = 0;
