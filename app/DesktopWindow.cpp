@@ -102,7 +102,7 @@ void DesktopWindow::OnEvent(const SDL_Event& e) {
 }
 
 void DesktopWindow::Remember() {
-    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    if (fullscreen_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
     windowed_.placed = true;
@@ -127,13 +127,20 @@ void DesktopWindow::Restore(const WindowPlace& p) {
 
 WindowPlace DesktopWindow::Current() const {
     WindowPlace p = windowed_;
-    p.fullscreen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    p.fullscreen = fullscreen_;
     return p;
 }
 
 void DesktopWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
-    if (!full) Remember();
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (!fullscreen_) Remember();
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         std::fprintf(stderr, "veldrake: full screen: %s\n", SDL_GetError());
+        return;
+    }
+    fullscreen_ = !fullscreen_;
+    // Back in a window: the size and place it had before.
+    if (!fullscreen_ && windowed_.placed) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }

@@ -53,4 +53,6 @@ private:
     unsigned long mainThread_;
     std::atomic<bool> focusLost_{false};
     WindowPlace windowed_;
+    // Ours, not the window's flags: without a window manager X never confirms the change.
+    bool fullscreen_ = false;
 };

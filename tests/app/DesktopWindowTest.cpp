@@ -40,7 +40,7 @@ struct Desktop : UiGame {
         SDL_PushEvent(&e);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
-    bool Fullscreen() { return (SDL_GetWindowFlags(platform_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    bool Fullscreen() { return desktop_->Current().fullscreen && (SDL_GetWindowFlags(platform_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP); }
 
     std::unique_ptr<engine::Platform> platform_;
     engine::ConsoleOverlay console_;
