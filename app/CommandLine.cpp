@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -7,7 +8,7 @@ const char* UsageText() {
     return "usage:\n"
            "  veldrake [--data-dir DIR] [--account DIR] [--lang CODE]       play in a window\n"
            "  veldrake --headless [--data-dir DIR] [--account DIR] [--seed N] [--lang CODE] [--script FILE|-]\n"
-           "  veldrake --screenshot FILE.png [--frames N] [--script FILE] [other options]\n"
+           "  veldrake --screenshot FILE.png [--frames N] [--size WxH] [--script FILE] [other options]\n"
            "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n";
 }
 
@@ -53,6 +54,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (o == "--script") { if (!value(out.script)) return false; }
         else if (o == "--screenshot") { if (!value(out.screenshot)) return false; }
         else if (o == "--frames") { if (!number(out.frames, true)) return false; }
+        else if (o == "--size") {
+            if (!value(tmp)) return false;
+            char x = 0, extra = 0;
+            if (std::sscanf(tmp.c_str(), "%d%c%d%c", &out.shotWidth, &x, &out.shotHeight, &extra) != 3 || x != 'x' || out.shotWidth < 16 ||
+                out.shotHeight < 9 || out.shotWidth > 7680 || out.shotHeight > 4320)
+                return error = "--size needs WIDTHxHEIGHT like 3840x2160, got " + tmp, false;
+        }
         else if (o == "--runs") { if (!number(out.botRuns, true)) return false; }
         else if (o == "--minutes") { if (!number(out.botMinutes, true)) return false; }
         else if (o == "--difficulty") {

@@ -46,9 +46,9 @@ SpecializationSlot& MakeCard(Object& window, int i) {
     Object& cover = scene.CreateObject("Cover", &card);
     MakeRect(cover, {0.5f, 0}, {0.5f, 0}, {0, 32}, {256, 192});
     cover.AddComponent<engine::UiImage>();
-    Object& title = MakeText("SlotName", card, 34, true, {0.5f, 0}, {0, 268}, {kCardSize.x - 40, 56});
+    Object& title = MakeText("SlotName", card, 32, true, {0.5f, 0}, {0, 270}, {kCardSize.x - 24, 84});
     title.GetComponent<engine::Label>()->color = engine::Color::Hex(0x7a3212);
-    Object& desc = MakeText("Desc", card, 26, false, {0.5f, 0}, {0, 370}, {kCardSize.x - 48, 150});
+    Object& desc = MakeText("Desc", card, 26, false, {0.5f, 0}, {0, 384}, {kCardSize.x - 36, 132});
     desc.GetComponent<engine::Label>()->color = engine::Color::Hex(0x3a2a1e);
 
     // Parts exist now, so the slot finds them in its creation hook.

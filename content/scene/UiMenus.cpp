@@ -166,7 +166,7 @@ void BuildConsentWindow(Object& hud) {
         "ответ ни на что в игре не влияет.";
     gdpc->urlGDPC = "https://veldrake.game/privacy";
     gdpc->textGDPC.reset(&Text("textGDPC", window, "", Style(27, kInk, engine::TextAlign::Center, false, true), kTop, {0, 100}, {840, 220}));
-    Object& link = Button("GDPCPolicyButton", window, "button_grey", kBottom, {0, -136}, {420, 80}, [] {
+    Object& link = Button("GDPCPolicyButton", window, "button_grey", kBottom, {0, -136}, {540, 80}, [] {
         SoundManager::Instance()->TapSound();
         GDPC::Instance()->OpenLink();
     });

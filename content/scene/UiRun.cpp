@@ -141,7 +141,7 @@ void BuildRateUsPanel(Object& hud) {
 }
 
 void BuildAirshipPanel(Object& hud) {
-    Object& window = Modal("AirShipPanel", hud, {640, 480});
+    Object& window = Modal("AirShipPanel", hud, {760, 480});
     Ui()->AirShipPanel.reset(window.parent());
     Title("AirShipTitle", window, "The merchant's offer", "Предложение торговца");
     Picture("BonusIcon", window, "bonus_FreeFaith", kCentre, {0, -20}, {180, 180});
