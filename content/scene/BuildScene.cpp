@@ -72,6 +72,7 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildWeather(assets, options.contentDir);
     BuildSkills(assets, options.contentDir);
     LinkSkillUpgrades(assets);
+    BuildFeel();
 }
 
 }  // namespace content

@@ -30,6 +30,8 @@ void BuildNightScene();                           // UiRun.cpp: the night look o
 void BuildSound();
 // The merchant airship and its offers (airship.json).
 void BuildAirship(Assets& assets, const std::string& contentDir);
+// UiFeel.cpp: the pause layer, the windows' guards, the back key's ways out, the run's feedback.
+void BuildFeel();
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
 // Monsters, their spawn points and zones, the towers and their bolts (monsters.json, defence.json).
