@@ -24,6 +24,7 @@ void addFigures(SpriteList& out);
 void addIcons(SpriteList& out);
 void addUi(SpriteList& out);
 void addLogo(SpriteList& out);
+void addSkinArt(SpriteList& out);
 
 // Dark line colour shared by the world sprites.
 inline Color ink() { return hex(0x2a1c16); }

@@ -7,6 +7,7 @@
 #include "game/city/SpecializationProfile.h"
 #include "game/core/GameTypes.h"
 #include "game/ui/SkinProfiles.h"
+#include "game/ui/StoreStuffProfile.h"
 
 namespace content {
 
@@ -17,6 +18,7 @@ struct Assets {
     std::vector<std::unique_ptr<CitySkinProfile>> citySkins;
     std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<UpgradeProfile>> upgrades;
+    std::vector<std::unique_ptr<StoreStuffProfile>> offers;
 };
 
 struct SceneOptions {

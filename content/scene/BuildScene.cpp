@@ -38,6 +38,9 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     managers.Apply(*MainGameManager::Instance(), managers.Require(managers.root(), "MainGameManager", "top"), "MainGameManager");
     managers.Apply(*LevelController::Instance(), managers.Require(managers.root(), "LevelController", "top"), "LevelController");
     managers.Apply(*InputManager::Instance(), managers.Require(managers.root(), "InputManager", "top"), "InputManager");
+    managers.Apply(*DailyRewardManager::Instance(), managers.Require(managers.root(), "DailyRewardManager", "top"), "DailyRewardManager");
+    if (DailyRewardManager::Instance()->baseCrystallCount < 0 || DailyRewardManager::Instance()->coefGrowCrystalls < 0)
+        managers.Fail("DailyRewardManager", "rewards can't be negative");
     auto* level = LevelController::Instance();
     if (level->difficultSteps.size() < 4) managers.Fail("LevelController.difficultSteps", "needs at least 4 entries");
     if (!(level->minAngle < 0 && level->maxAngle > 0 && level->minAngle >= -45 && level->maxAngle <= 45))
@@ -46,6 +49,7 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
 
     BuildWorld(assets, options.contentDir);
     BuildInterface();
+    BuildSkinScene();
     BuildSpecializations(assets, options.contentDir);
 }
 

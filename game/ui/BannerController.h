@@ -7,4 +7,7 @@ public:
     static void Reflect(engine::reflect::Builder<BannerController>& b);
 
     void ShowBanner(bool isOn);
+    // The no-adverts offer: the banner goes now, whatever later calls ask.
+    void EndBanner();
+    bool bannerShown = false;
 };
