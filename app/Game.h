@@ -9,6 +9,7 @@
 #include "content/scene/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiInput.h"
+#include "services/LocalAds.h"
 
 struct GameOptions {
     std::string dataDir;                  // the private data folder; empty: a fresh temporary one
@@ -17,6 +18,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;         // fixes every random draw
     std::string lang;                     // the device's system language; empty: read from the system
     bool echoLog = false;                 // debug log to stderr
+    services::LocalAdsSettings ads;       // the local advertising stand-in of every start
 };
 
 class Game {
@@ -34,6 +36,8 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     Console& console() { return *console_; }
+    // The advertising client of this start (the local stand-in).
+    services::LocalAds& ads() { return *ads_; }
     const GameOptions& options() const { return options_; }
 
 private:
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<content::Assets> assets_;
     std::unique_ptr<Console> console_;
     engine::UiInput uiInput_;
+    std::shared_ptr<services::LocalAds> ads_;
     std::optional<engine::LocalClock> carriedClock_;
     uint64_t restarts_ = 0;
 };
