@@ -114,7 +114,7 @@ bool Driver::Line(const std::string& raw) {
         std::vector<engine::Collider2D*> cols;
         eng.scene.FindAll(cols, false);
         for (auto* c : cols) {
-            if (c->object().tag != args[0]) continue;
+            if (c->object().tag != args[0] || !c->touchable) continue;
             engine::Vec2 p = c->object().transform.worldMatrix().apply(c->offset);
             engine::Camera* cam = eng.mainCamera();
             if (!cam) return Error("no camera in the scene"), true;
@@ -173,6 +173,12 @@ bool Driver::Line(const std::string& raw) {
             Error(std::string("restart failed: ") + e.what());
             return false;
         }
+        Reply("ok");
+        return true;
+    }
+    if (cmd == "background") {
+        if (!args.empty()) return Error("background takes nothing"), true;
+        game_.Leave();
         Reply("ok");
         return true;
     }

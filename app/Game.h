@@ -21,6 +21,8 @@ struct GameOptions {
     services::LocalAdsSettings ads;       // the local advertising stand-in of every start
 };
 
+class DataFolderLock;
+
 class Game {
 public:
     // Builds the scene; throws content::ContentError when the tuning can't be used.
@@ -39,12 +41,17 @@ public:
     // The advertising client of this start (the local stand-in).
     services::LocalAds& ads() { return *ads_; }
     const GameOptions& options() const { return options_; }
+    // The app goes to the background or loses focus (the window, the driver's `background`).
+    void Leave();
+    // False when another instance holds the data folder: this one plays without saving.
+    bool savesAllowed() const;
 
 private:
     void Boot();
     void Shutdown();
     GameOptions options_;
     std::string tempDir_;
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<content::Assets> assets_;
     std::unique_ptr<Console> console_;

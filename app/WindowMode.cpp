@@ -55,6 +55,7 @@ int RunWindow(const CommandLine& cl) {
     };
     platform->events.console = &console;
     platform->events.onDeviceReset = [&renderer] { renderer->ReloadTextures(); };
+    platform->events.onLeave = [&game] { game.Leave(); };
     engine::RunWindowed(game.engine(), *platform, *renderer);
     return 0;
 }

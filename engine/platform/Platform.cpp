@@ -63,6 +63,12 @@ void EventRouter::Handle(const SDL_Event& e, Input& input, Vec2 windowSize) {
     }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         ReleaseAll(input);
+        if (onLeave) onLeave();
+        return;
+    }
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+        ReleaseAll(input);
+        if (onLeave) onLeave();
         return;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat && console &&

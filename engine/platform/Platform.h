@@ -29,6 +29,7 @@ class EventRouter {
 public:
     std::function<void()> onBack;
     std::function<void()> onDeviceReset;  // the renderer lost its textures
+    std::function<void()> onLeave;        // focus lost or the app sent to the background
     ConsoleOverlay* console = nullptr;
     bool quit = false;
 
