@@ -38,6 +38,8 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     managers.Apply(*MainGameManager::Instance(), managers.Require(managers.root(), "MainGameManager", "top"), "MainGameManager");
     managers.Apply(*LevelController::Instance(), managers.Require(managers.root(), "LevelController", "top"), "LevelController");
     managers.Apply(*InputManager::Instance(), managers.Require(managers.root(), "InputManager", "top"), "InputManager");
+    managers.Apply(*AdsManager::Instance(), managers.Require(managers.root(), "AdsManager", "top"), "AdsManager");
+    managers.Apply(*BannerController::Instance(), managers.Require(managers.root(), "BannerController", "top"), "BannerController");
     managers.Apply(*DailyRewardManager::Instance(), managers.Require(managers.root(), "DailyRewardManager", "top"), "DailyRewardManager");
     if (DailyRewardManager::Instance()->baseCrystallCount < 0 || DailyRewardManager::Instance()->coefGrowCrystalls < 0)
         managers.Fail("DailyRewardManager", "rewards can't be negative");

@@ -3,6 +3,7 @@
 // own managers.
 #include "content/scene/Builders.h"
 #include "content/scene/UiKit.h"
+#include "engine/ui/UiScrollList.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/DailyRewardManager.h"
 #include "game/ui/LocalizationManager.h"
@@ -60,7 +61,8 @@ void BuildShopRowTemplate() {
     Text("Description", row, "", Style(28, kInk, engine::TextAlign::Left), kLeft, {100, 0}, {740, 70});
     Object& buy = Button("BuyButton", row, "button_green", kRight, {-12, 0}, {220, 66}, {});
     buy.GetComponent<engine::UiRect>()->pivot = {1, 0.5f};
-    Caption(buy, 30);
+    Glyph(buy, "icon_crystal", 40, 14);
+    Caption(buy, 30, 50);
     ShopController::Instance()->rowTemplate.reset(&row);
 }
 
@@ -92,8 +94,9 @@ void BuildShopPanel(Object& hud) {
         Glyph(b, categories[i].icon, 52, 18);
         Caption(b, categories[i].en, categories[i].ru, 30, 76);
     }
-    Object& holder = Box("StuffHolder", window, kBottom, {0, -24}, {1140, 370});
-    Picture(holder, "panel_dark", true);
+    Object& frame = Picture("StuffFrame", window, "panel_dark", kBottom, {0, -24}, {1140, 370}, true);
+    Object& holder = Box("StuffHolder", frame, kCentre, {0, 0}, {1120, 350});
+    holder.AddComponent<engine::UiScrollList>();
     shop->StuffHolder.reset(&holder);
     BuildShopRowTemplate();
 }

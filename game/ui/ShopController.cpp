@@ -1,6 +1,7 @@
 #include "game/ui/ShopController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiScrollList.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/TutorialManager.h"
 
@@ -65,15 +66,25 @@ void ShopController::SetCategory(int num) {
 
 void ShopController::AddRow(StoreStuffProfile* offer) {
     if (!rowTemplate || !StuffHolder || !offer) return;
-    engine::Object& row = Current().scene.Instantiate(*rowTemplate, StuffHolder.get());
-    row.SetActive(true);
+    // Rows go into the holder's scrolling list when it has one, else straight under it.
+    engine::Object* row = nullptr;
+    auto* list = StuffHolder->GetComponent<engine::UiScrollList>();
+    if (list) {
+        list->SetRowTemplate(*rowTemplate);
+        row = list->AddRow();
+    } else {
+        row = &Current().scene.Instantiate(*rowTemplate, StuffHolder.get());
+    }
+    if (!row) return;
+    row->SetActive(true);
     const size_t index = storeStuffItems.size();
     // Rows and their buttons get numbered names, so each can be told apart and pressed by name.
-    row.name = "ShopRow" + std::to_string(index);
-    for (engine::Object* child : row.children())
+    row->name = "ShopRow" + std::to_string(index);
+    for (engine::Object* child : row->children())
         if (child->name == "BuyButton") child->name = "ShopBuyButton" + std::to_string(index);
-    if (auto* rect = row.GetComponent<engine::UiRect>()) rect->offset.y = rowStep * 0.1f + rowStep * float(index);
-    auto* item = row.GetComponent<StoreStuffItem>();
+    if (!list)
+        if (auto* rect = row->GetComponent<engine::UiRect>()) rect->offset.y = rowStep * float(index);
+    auto* item = row->GetComponent<StoreStuffItem>();
     if (!item) return;
     item->profile = offer;
     item->Init();
@@ -89,6 +100,8 @@ void ShopController::SetStuffs() {
 }
 
 void ShopController::ClearStuffs() {
+    if (StuffHolder)
+        if (auto* list = StuffHolder->GetComponent<engine::UiScrollList>()) list->Clear();
     for (auto& item : storeStuffItems)
         if (item && !item->object().isDestroyed()) Current().scene.Destroy(item->object());
     storeStuffItems.clear();

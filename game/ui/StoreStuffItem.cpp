@@ -56,6 +56,7 @@ void StoreStuffItem::Awake() {
             if (auto* button = child->GetComponent<engine::Button>()) button->onClick = [this] { Buy(); };
             for (engine::Object* part : child->children())
                 if (part->name == "Text") buyBtnText.reset(part->GetComponent<engine::Label>());
+                else if (part->name == "Icon") moneyIcon.reset(part->GetComponent<engine::UiImage>());
         }
     }
 }
@@ -65,6 +66,10 @@ void StoreStuffItem::Init() {
     const bool english = LocalizationManager::Instance()->Lang != 0;
     if (imageStuff) imageStuff->sprite = profile->StuffIcon;
     if (descriptionStuff) descriptionStuff->text = english ? profile->descriptionEN : profile->description;
+    if (moneyIcon) {
+        moneyIcon->object().SetActive(profile->moneyType != MoneyType::Real);
+        moneyIcon->sprite = profile->moneyType == MoneyType::Faith ? "icon_faith" : "icon_crystal";
+    }
     if (!buyBtnText) return;
     // A store purchase shows its price in dollars; a gift says it is free.
     if (profile->moneyType == MoneyType::Real)

@@ -11,6 +11,7 @@ public:
     engine::Ref<engine::UiImage> imageStuff;
     engine::Ref<engine::Label> descriptionStuff;
     engine::Ref<engine::Label> buyBtnText;
+    engine::Ref<engine::UiImage> moneyIcon;  // faith or crystal beside the price
 
     // A row copied from the template finds its parts by name: "Icon", "Description", "BuyButton".
     void Awake() override;
