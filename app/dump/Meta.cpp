@@ -8,6 +8,7 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/SkinsManager.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/TutorialPointer.h"
 #include "services/LocalAds.h"
 
 using nlohmann::json;
@@ -82,9 +83,17 @@ json Tutorial() {
     int shown = -1;
     for (size_t i = 0; i < tutorial->stagesPool.size(); ++i)
         if (tutorial->stagesPool[i] && tutorial->stagesPool[i]->object().activeSelf()) shown = int(i);
+    json pointers = json::array();
+    if (shown >= 0) {
+        std::vector<TutorialPointer*> found;
+        tutorial->stagesPool[size_t(shown)]->object().GetComponentsInChildren(found);
+        for (TutorialPointer* p : found)
+            if (p->showing()) pointers.push_back({{"name", p->object().name}, {"x", p->point().x}, {"y", p->point().y}});
+    }
     return {{"stage", tutorial->currentTutorialStage},
             {"passed", MainGameManager::Instance()->isTutorialPassed},
-            {"shown", shown < 0 ? json(nullptr) : json(shown)}};
+            {"shown", shown < 0 ? json(nullptr) : json(shown)},
+            {"pointers", pointers}};
 }
 
 json Adverts(Game& game) {
