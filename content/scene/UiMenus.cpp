@@ -107,7 +107,7 @@ void BuildSettingsPanel(Object& hud) {
     settings->Language.reset(&language);
     Text("EnglishName", window, "English", Style(28, kInk, engine::TextAlign::Left), kTop, {345, y}, {130, 50});
     // The consent answer can be changed here as easily as it was given.
-    Object& consent = Button("ConsentButton", window, "button_grey", kBottom, {0, -22}, {440, 76}, [] { Ui()->ToggleGDPC(true); });
+    Object& consent = Button("ConsentButton", window, "button_grey", kBottom, {0, -18}, {440, 80}, [] { Ui()->ToggleGDPC(true); });
     Caption(consent, "Data and adverts", "Данные и реклама", 28);
 }
 

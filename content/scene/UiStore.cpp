@@ -54,12 +54,12 @@ void BuildShopRowTemplate() {
     Object& row = Current().scene.CreateTemplate("ShopRow");
     auto& r = row.AddComponent<engine::UiRect>();
     r.anchor = r.pivot = {0.5f, 0};
-    r.size = {1100, 80};
+    r.size = {1100, 86};
     Picture(row, "panel", true);
     row.AddComponent<StoreStuffItem>();
     Picture("Icon", row, "", kLeft, {16, 0}, {68, 68});
     Text("Description", row, "", Style(28, kInk, engine::TextAlign::Left), kLeft, {100, 0}, {740, 70});
-    Object& buy = Button("BuyButton", row, "button_green", kRight, {-12, 0}, {220, 66}, {});
+    Object& buy = Button("BuyButton", row, "button_green", kRight, {-10, 0}, {220, 80}, {});
     buy.GetComponent<engine::UiRect>()->pivot = {1, 0.5f};
     Glyph(buy, "icon_crystal", 40, 14);
     Caption(buy, 30, 50);
