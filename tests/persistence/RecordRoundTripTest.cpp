@@ -77,6 +77,8 @@ PlayerParams Distinct(bool flags, const Scene& scene) {
     p.currentCitySkin = flags ? LastOf(scene.citySkins) : std::min(1, LastOf(scene.citySkins));
     p.Language = flags ? 0 : 1;  // Russian, English
     p.lastVisit = flags ? 276 : 279;  // a day of the year, for the clock below
+    p.currentStage = flags ? 151 : 154;  // below the records, so no record is beaten at load
+    p.isDream = false;  // a sleeping city wakes as it loads: it can't come back as it went
     return p;
 }
 
