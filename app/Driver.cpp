@@ -5,6 +5,7 @@
 
 #include "app/Dump.h"
 #include "app/Game.h"
+#include "app/StateHash.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -148,12 +149,41 @@ bool Driver::Command(const std::string& raw) {
         Touch(x, y);
         return true;
     }
+    if (cmd == "drag") {
+        // A finger held from one point to another over some frames, then lifted: the lift is
+        // seen two frames later, and the command runs until it is.
+        float v[4];
+        long long steps = 10;
+        bool good = args.size() == 4 || args.size() == 5;
+        for (size_t i = 0; good && i < 4; ++i) good = ParseFloat(args[i], v[i]);
+        if (good && args.size() == 5) good = ParseInt(args[4], steps) && steps >= 1 && steps <= 600;
+        if (!good) return Error("drag needs X1 Y1 X2 Y2 [FRAMES 1-600]"), true;
+        eng.input.BeginTouch(0, {v[0], v[1]}, true);
+        game_.Frame();
+        for (long long s = 1; s <= steps; ++s) {
+            float k = float(s) / float(steps);
+            eng.input.MoveTouch(0, {v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k});
+            game_.Frame();
+        }
+        eng.input.EndTouch(0);
+        game_.Frames(2);
+        Reply("ok");
+        return true;
+    }
+    if (cmd == "wheel") {
+        float x = 0, y = 0, notches = 0;
+        if (args.size() != 3 || !ParseFloat(args[0], x) || !ParseFloat(args[1], y) || !ParseFloat(args[2], notches))
+            return Error("wheel needs X Y NOTCHES"), true;
+        eng.input.Wheel({x, y}, notches);
+        Reply("ok");
+        return true;
+    }
     if (cmd == "touch-tag") {
         if (args.size() != 1) return Error("touch-tag needs a tag"), true;
         std::vector<engine::Collider2D*> cols;
         eng.scene.FindAll(cols, false);
         for (auto* c : cols) {
-            if (c->object().tag != args[0]) continue;
+            if (c->object().tag != args[0] || !c->touchable) continue;
             engine::Vec2 p = c->object().transform.worldMatrix().apply(c->offset);
             engine::Camera* cam = eng.mainCamera();
             if (!cam) return Error("no camera in the scene"), true;
@@ -204,6 +234,11 @@ bool Driver::Command(const std::string& raw) {
     if (cmd == "dump") {
         if (!args.empty()) return Error("dump takes nothing"), true;
         Reply(DumpState(game_).dump());
+        return true;
+    }
+    if (cmd == "hash") {
+        if (!args.empty()) return Error("hash takes nothing"), true;
+        Reply(StateHashHex(game_));
         return true;
     }
     if (cmd == "restart") {

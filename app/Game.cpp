@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/AdOverlay.h"
 #include "content/scene/Tuning.h"
 #include "game/persistence/DataFolderLock.h"
 #include "game/persistence/SaveManager.h"
@@ -51,9 +52,13 @@ void Game::Boot() {
     };
     // Every start signs in afresh, as a new launch does; without an account folder: signed out.
     services::InstallPlatformClient(services::MakeGameServices(options_.accountDir, options_.dataDir));
+    // Likewise a fresh advertising client, reached by the game as services::PlatformAds().
+    ads_ = std::make_shared<services::LocalAds>(options_.ads);
+    services::InstallAdsClient(ads_);
     assets_ = std::make_unique<content::Assets>();
     try {
         content::BuildScene(*assets_, {options_.contentDir, options_.dataDir});
+        AdOverlay::Attach(engine_->scene, ads_);
     } catch (const nlohmann::json::exception& e) {
         // A value of the wrong kind that no check caught is still one line, not an abort.
         Shutdown();

@@ -7,3 +7,4 @@ class Game;
 void DumpCore(Game& game, nlohmann::json& out);       // time, currencies, era, difficulty, balance
 void DumpCity(Game& game, nlohmann::json& out);       // the run, the main house and the town
 void DumpInterface(Game& game, nlohmann::json& out);  // visible panels, labels and usable buttons
+void DumpProgression(Game& game, nlohmann::json& out);  // upgrades, the night, the airship

@@ -38,6 +38,9 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     managers.Apply(*MainGameManager::Instance(), managers.Require(managers.root(), "MainGameManager", "top"), "MainGameManager");
     managers.Apply(*LevelController::Instance(), managers.Require(managers.root(), "LevelController", "top"), "LevelController");
     managers.Apply(*InputManager::Instance(), managers.Require(managers.root(), "InputManager", "top"), "InputManager");
+    managers.Apply(*DreamManager::Instance(), managers.Require(managers.root(), "DreamManager", "top"), "DreamManager");
+    if (DreamManager::Instance()->CtulhuTime < DreamManager::kMinMinutes)
+        managers.Fail("DreamManager.CtulhuTime", "must be at least 4 minutes, the shortest night that pays");
     auto* level = LevelController::Instance();
     if (level->difficultSteps.size() < 4) managers.Fail("LevelController.difficultSteps", "needs at least 4 entries");
     if (!(level->minAngle < 0 && level->maxAngle > 0 && level->minAngle >= -45 && level->maxAngle <= 45))
@@ -47,6 +50,7 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildWorld(assets, options.contentDir);
     BuildInterface();
     BuildSpecializations(assets, options.contentDir);
+    BuildAirship(assets, options.contentDir);
 }
 
 }  // namespace content

@@ -27,6 +27,8 @@ void BuildConsentWindow(engine::Object& hud);     // UiMenus.cpp
 void BuildTutorialPanels(engine::Object& hud);    // UiTutorial.cpp
 void BuildNightScene();                           // UiRun.cpp: the night look over the world
 void BuildSound();
+// The merchant airship and its offers (airship.json).
+void BuildAirship(Assets& assets, const std::string& contentDir);
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
 

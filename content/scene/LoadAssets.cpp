@@ -31,6 +31,10 @@ static void LoadAges(Assets& assets, const std::string& dir) {
         if (a->name == start) main->startAge = a.get();
     }
     if (!main->startAge) file.Fail("startAge", "names no era");
+    // The era change walks the eras by index.
+    auto* upgrades = UpgradeManager::Instance();
+    upgrades->ageProfiles.assign(4, nullptr);
+    for (auto& a : assets.ages) upgrades->ageProfiles[size_t(a->AgeIndex)] = a.get();
 }
 
 static void LoadCitySkins(Assets& assets, const std::string& dir) {

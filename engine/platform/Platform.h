@@ -41,6 +41,7 @@ public:
 private:
     int FingerSlot(long long touchId, long long fingerId, bool create);
     bool mouseDown_ = false;
+    Vec2 mouseAt_;  // where the pointer was last seen, for the wheel
     std::map<std::pair<long long, long long>, int> fingers_;
 };
 
