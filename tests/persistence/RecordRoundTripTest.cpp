@@ -11,6 +11,7 @@
 
 #include "game/persistence/PlayerParams.h"
 #include "game/persistence/RecordFile.h"
+#include "game/persistence/RecordLimits.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -58,14 +59,17 @@ struct RecordRoundTrip : GameFixture, ::testing::WithParamInterface<bool> {
         pools.skins = int(Num("SkinsManager.skinsPool.length"));
         pools.platforms = int(Num("SkinsManager.platformsPool.length"));
         pools.citySkins = int(Num("SkinsManager.citySkinsPool.length"));
+        limits = SceneRecordLimits();
         game_.reset();
     }
     TempFolder data;
     Pools pools;
+    RecordLimits limits;  // values past what the game reaches are brought to its limits on load
 };
 
 TEST_P(RecordRoundTrip, EveryFieldComesBackAsItWent) {
-    const PlayerParams written = Distinct(GetParam(), pools);
+    PlayerParams written = Distinct(GetParam(), pools);
+    ClampToLimits(written, limits);
     {
         std::ofstream out(data / RecordFile::kFileName, std::ios::binary);
         out << EncodePlayerParams(written);
