@@ -9,6 +9,8 @@ nlohmann::json DumpState(Game& game) {
     DumpCity(game, out);
     DumpInterface(game, out);
     DumpProgression(game, out);
+    DumpThreats(game, out);
+    DumpMeta(game, out);
     out["save"] = SaveManager::Instance()->DumpState();
     return out;
 }

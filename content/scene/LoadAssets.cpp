@@ -3,7 +3,6 @@
 #include "content/scene/Builders.h"
 #include "game/city/UpgradeManager.h"
 #include "game/core/MainGameManager.h"
-#include "game/ui/SkinsManager.h"
 
 namespace content {
 
@@ -37,41 +36,6 @@ static void LoadAges(Assets& assets, const std::string& dir) {
     for (auto& a : assets.ages) upgrades->ageProfiles[size_t(a->AgeIndex)] = a.get();
 }
 
-static void LoadCitySkins(Assets& assets, const std::string& dir) {
-    TuningFile file(dir, "skins.json");
-    const json& list = file.Require(file.root(), "citySkins", "top");
-    if (!list.is_array() || list.empty()) file.Fail("citySkins", "expected at least one city skin");
-    auto* skins = SkinsManager::Instance();
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = "citySkins." + std::to_string(i);
-        auto skin = std::make_unique<CitySkinProfile>();
-        const json& e = list[i];
-        skin->name = file.Read<std::string>(e, "name", where);
-        skin->idSkin = file.Read<int>(e, "idSkin", where);
-        skin->cost = file.Read<int>(e, "cost", where);
-        skin->isOpen = file.Read<bool>(e, "isOpen", where);
-        skin->oneEraForLittleHouses = file.Read<bool>(e, "oneEraForLittleHouses", where);
-        skin->nameEN = file.Read<std::string>(e, "nameEN", where);
-        skin->nameRU = file.Read<std::string>(e, "nameRU", where);
-        if (skin->idSkin != int(i)) file.Fail(where + ".idSkin", "must equal the skin's position in the list");
-        const std::string prefix = file.Read<std::string>(e, "spritePrefix", where);
-        std::string* houses[3][4] = {{&skin->type_1_1, &skin->type_1_2, &skin->type_1_3, &skin->type_1_4},
-                                     {&skin->type_2_1, &skin->type_2_2, &skin->type_2_3, &skin->type_2_4},
-                                     {&skin->type_3_1, &skin->type_3_2, &skin->type_3_3, &skin->type_3_4}};
-        for (int t = 0; t < 3; ++t)
-            for (int era = 0; era < 4; ++era)
-                *houses[t][era] = prefix + "house_" + std::to_string(t + 1) + "_" + std::to_string(era + 1);
-        std::string* mains[4] = {&skin->mainHouse1, &skin->mainHouse2, &skin->mainHouse3, &skin->mainHouse4};
-        for (int era = 0; era < 4; ++era) *mains[era] = prefix + "main_" + std::to_string(era + 1);
-        skin->towerBody = prefix + "tower";
-        skin->towerHead = prefix + "tower";
-        skin->towerAmmo = "bolt";
-        skin->preview = prefix + "main_1";
-        skins->citySkinsPool.push_back(skin.get());
-        assets.citySkins.push_back(std::move(skin));
-    }
-}
-
 static void LoadUpgrades(Assets& assets, const std::string& dir) {
     TuningFile file(dir, "upgrades.json");
     const json& list = file.Require(file.root(), "upgrades", "top");
@@ -92,7 +56,7 @@ static void LoadUpgrades(Assets& assets, const std::string& dir) {
 
 void LoadAssets(Assets& assets, const std::string& dir) {
     LoadAges(assets, dir);
-    LoadCitySkins(assets, dir);
+    LoadSkinsAndShop(assets, dir);
     LoadUpgrades(assets, dir);
 }
 
