@@ -99,8 +99,14 @@ void Transform::SetPosition(Vec2 world) {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    float parentRot = (owner_ && owner_->parent_) ? owner_->parent_->transform.rotation() : 0.f;
-    localRotation = worldDegrees - parentRot;
+    if (!owner_ || !owner_->parent_) {
+        localRotation = worldDegrees;
+        return;
+    }
+    Affine p = owner_->parent_->transform.worldMatrix();
+    float parentRot = p.angleDegrees();
+    // Under a mirrored parent a child's turn reads the other way round.
+    localRotation = p.a * p.d - p.b * p.c < 0 ? parentRot - worldDegrees : worldDegrees - parentRot;
 }
 
 void Transform::Translate(Vec2 delta, bool self) {
