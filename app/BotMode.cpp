@@ -21,7 +21,8 @@ namespace {
 nlohmann::json RunJson(const BotRun& r) {
     return {{"run", r.run},           {"difficulty", r.difficulty}, {"stage", r.stage},     {"faith", r.faith},
             {"bonus", r.bonus},       {"ended", r.ending},          {"frames", r.frames},   {"seconds", r.seconds},
-            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen}};
+            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen},
+            {"era", r.era},           {"upgrades", r.upgradesBought}, {"airship", r.airshipTaken}};
 }
 
 nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {
@@ -44,7 +45,9 @@ nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {
             {"meanStage", n ? stages / double(n) : 0.0},
             {"bestStage", best},
             {"nights", nights},
-            {"endings", endings}};
+            {"endings", endings},
+            {"erasReached", bot.highestEra() + 1},
+            {"upgradesBought", bot.upgradesBought()}};
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct CommandLine {
     std::string screenshot;    // --screenshot FILE.png
     std::string cacheDir;      // --cache-dir DIR: generated media (empty: the user's cache folder; "-": none)
     int frames = 1;            // --frames N before the screenshot
+    int shotWidth = 0;         // --size WxH: the screenshot as a window of that size shows the frame
+    int shotHeight = 0;
     int botRuns = 0;           // --runs N (bot)
     double botMinutes = 0;     // --minutes M of game time (bot)
     std::string botDifficulty = "normal";

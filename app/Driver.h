@@ -20,6 +20,7 @@ public:
     std::function<void(long long)> frames;
 
 private:
+    bool Command(const std::string& line);
     void Reply(const std::string& text);
     void Error(const std::string& text);
     void Touch(float x, float y);

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "app/DesktopWindow.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "app/GameView.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/ConsoleOverlay.h"
 #include "engine/render/Renderer.h"
+#include "game/ui/PauseController.h"
 
 int RunWindow(const CommandLine& cl) {
     std::string why;
@@ -30,7 +33,16 @@ int RunWindow(const CommandLine& cl) {
         }
     }
     std::string error;
-    auto platform = engine::Platform::Open({}, &error);
+    // The window opens as it was left (window.json beside the record).
+    std::string problem;
+    std::optional<WindowPlace> place = ReadWindowPlace(options.dataDir, &problem);
+    if (!problem.empty()) std::cerr << "veldrake: " << problem << "; the window opens at its usual size\n";
+    engine::WindowOptions windowOptions;
+    if (place) {
+        windowOptions.width = place->width;
+        windowOptions.height = place->height;
+    }
+    auto platform = engine::Platform::Open(windowOptions, &error);
     if (!platform) {
         std::cerr << "veldrake: can't open a window: " << error << "\n";
         return 2;
@@ -71,11 +83,21 @@ int RunWindow(const CommandLine& cl) {
     };
     platform->events.console = &console;
     platform->events.onDeviceReset = [&renderer] { renderer->ReloadTextures(); };
+    platform->events.onLeave = [&game] { game.Leave(); };
+
+    // Escape (a phone's back key) is the game's back key; focus loss and the background pause a run.
+    DesktopWindow desktop(platform->window(), game.engine().input, &console);
+    if (place) desktop.Restore(*place);
+    platform->events.onBack = [] { PauseController::Instance()->Back(); };
+    PauseController::Instance()->quitApp = [&platform] { platform->events.quit = true; };
+    game.engine().onInput = [ui = game.engine().onInput, &desktop] {
+        if (desktop.TakeFocusLost()) PauseController::Instance()->FocusLost();
+        if (ui) ui();
+    };
     if (!session.ShowCover()) return 0;
-    if (!cl.script.empty()) {
-        if (cl.script == "-") return session.RunScript(std::cin, std::cout, true);
-        return session.RunScript(scriptFile, std::cout, false);
-    }
-    session.Play();
-    return 0;
+    int status = 0;
+    if (!cl.script.empty()) status = session.RunScript(cl.script == "-" ? std::cin : static_cast<std::istream&>(scriptFile), std::cout, cl.script == "-");
+    else session.Play();
+    if (!WriteWindowPlace(options.dataDir, desktop.Current(), &problem)) std::cerr << "veldrake: " << problem << "\n";
+    return status;
 }

@@ -8,9 +8,7 @@
 
 namespace content {
 
-namespace {
-
-engine::ClipRef Clip(const std::string& name) {
+engine::ClipRef SoundClip(const std::string& name) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->length = ClipSeconds(name);
@@ -18,6 +16,10 @@ engine::ClipRef Clip(const std::string& name) {
     clip->samples = [name](std::shared_ptr<const engine::Pcm>& out) { return ClipSamples(name, out); };
     return clip;
 }
+
+namespace {
+
+engine::ClipRef Clip(const std::string& name) { return SoundClip(name); }
 
 engine::AudioSource* Player(engine::Object& owner, const std::string& name, float volume, bool loop = false) {
     engine::Object& o = engine::Current().scene.CreateObject(name, &owner);
@@ -44,6 +46,7 @@ void BuildSound() {
     s->Danger = Clip("danger");
     s->DangerLoop = Clip("danger_loop");
     s->Death = Clip("death");
+    s->refuseSound = Clip("refuse");
 
     // The music sits under the effects; the alarm and the hits carry over it.
     engine::Object& owner = s->object();
