@@ -1,6 +1,7 @@
 // The three skills: locked buttons, recharges, and each effect.
 #include <gtest/gtest.h>
 
+#include "game/city/UpgradeManager.h"
 #include "game/threats/CameraController.h"
 #include "game/threats/SkillsManager.h"
 #include "game/ui/UIManager.h"
@@ -11,9 +12,14 @@ namespace {
 struct Skills : ThreatsFixture {
     static SkillsManager* S() { return SkillsManager::Instance(); }
     // Button order: balance, support, attack.
+    // Gives a skill its level and strength directly, as the console can; the skill's upgrade is
+    // unhooked so the run's start doesn't write its own level over them.
     void Unlock(int num, float strength) {
-        S()->skillProfiles[size_t(num)]->SkillLevel = 1;
-        S()->skillProfiles[size_t(num)]->Strength = strength;
+        SkillProfile* skill = S()->skillProfiles[size_t(num)];
+        for (UpgradeProfile* u : UpgradeManager::Instance()->profilesPool)
+            if (u && u->SkillOpened == skill) u->SkillOpened = nullptr;
+        skill->SkillLevel = 1;
+        skill->Strength = strength;
     }
     bool Usable(int num) { return S()->Usable(num); }
 };
