@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 class Game;
+class MonsterUnit;
 namespace engine {
 class Object;
 class Button;
@@ -43,6 +44,9 @@ struct BotRun {
     bool reachedNight = false;
     int housesBuilt = 0;
     int cardsChosen = 0;
+    int kills = 0;           // monsters brought down during the run
+    int monsterTaps = 0;     // taps that pointed the towers at an attacking monster
+    int skillsUsed = 0;
 };
 
 class Bot {
@@ -75,6 +79,11 @@ private:
     void Balance();
     void ChooseSpecialization();
     void TouchZone(bool right);
+    // Points the towers at a monster that is hitting a building; true when it tapped.
+    bool TapAttacker();
+    // Fires a skill that helps now; true when it pressed one.
+    bool UseSkills();
+    void CountKills();
     void BeginRun();
     void EndRun();
     engine::Object* Find(const std::string& name);
@@ -95,6 +104,8 @@ private:
     int stuck_ = 0;
     int menuWait_ = 0;
     std::string problem_;
+    std::vector<engine::Ref<MonsterUnit>> watched_;  // monsters alive in the last frame
+    uint64_t mainFellFrame_ = 0;                     // the last frame the main house stood at 0 or less
     std::set<std::string> ignored_;
     std::string lastPressed_;
     int samePresses_ = 0;
