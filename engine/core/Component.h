@@ -24,6 +24,11 @@ public:
     // before any Start of the frame. May look up its own object's children; must not
     // assume other objects have finished their own creation hooks.
     virtual void Awake() {}
+    // Run when the component starts or stops being enabled on an object active in the hierarchy:
+    // after Awake when it comes into being so, on SetActive of the object or a parent, on
+    // SetEnabled, on re-parenting, and before OnDestroy (not when the whole scene is cleared).
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
     // Runs once, at the first frame the component is active, before its first Update.
     virtual void Start() {}
     // Runs once per frame while the object is active in the hierarchy and the component enabled.
@@ -42,6 +47,9 @@ public:
     Object& object() const { return *object_; }
     Object* gameObject() const { return object_; }
     bool isActiveAndEnabled() const;
+    // Sets `enabled` and runs OnEnable / OnDisable when that changes what is live. (Writing
+    // `enabled` directly skips the hooks.)
+    void SetEnabled(bool on);
 
     // Timed routines owned by this component; they end when it is destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -55,9 +63,12 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    // Runs OnEnable or OnDisable when being live (enabled, active, not a template) has changed.
+    void SyncHooks();
     Object* object_ = nullptr;
     std::shared_ptr<Life> life_;
     bool started_ = false;
+    bool hooked_ = false;  // OnEnable ran last, not OnDisable
 };
 
 // Gives a component type its template copy: the copy constructor carries the settings.

@@ -75,6 +75,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     for (auto& [from, to] : log.components)
         if (const reflect::TypeInfo* type = to->Type()) reflect::RemapFields(*type, dynamic_cast<void*>(to), remap);
     for (auto& [from, to] : log.components) to->Awake();
+    for (auto& [from, to] : log.components) to->SyncHooks();
     return copy;
 }
 
@@ -90,6 +91,10 @@ void Scene::DestroyNow(Object* o) {
     for (auto& c : o->components_) {
         c->life_->alive = false;
         if (HasCurrent()) Current().scheduler.StopAll(c.get());
+        if (c->hooked_) {
+            c->hooked_ = false;
+            c->OnDisable();
+        }
         c->OnDestroy();
     }
     if (o->parent_) std::erase(o->parent_->children_, o);
