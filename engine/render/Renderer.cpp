@@ -10,6 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ScreenTint.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiInput.h"
 
@@ -146,19 +148,29 @@ void Renderer::Draw(const Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
     if (cam) DrawWorld(scene, *cam);
+    // Tints lie over the whole world and under every canvas.
+    std::vector<ScreenTint*> tints;
+    scene.FindAll(tints);
+    for (ScreenTint* t : tints)
+        if (t->enabled) FillRect({0, 0, float(kLogicalWidth), float(kLogicalHeight)}, t->color);
     for (Object* root : CanvasRootsInOrder(scene)) DrawCanvas(*root);
 }
 
 void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
-    struct Item { const SpriteRenderer* sr; size_t order; };
+    struct Item {
+        const SpriteRenderer* sr;
+        const ParticleEmitter* pe;
+        int layer, order;
+    };
     std::vector<Item> items;
     std::vector<const Label*> labels;  // labels in the world, not on a canvas: drawn over the sprites
-    size_t n = 0;
     for (auto& o : scene.objects()) {
         if (o->isTemplate() || o->isDestroyed() || !o->activeInHierarchy()) continue;
         for (auto& c : o->components()) {
             if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get()); sr && sr->enabled && !sr->sprite.empty())
-                items.push_back({sr, n++});
+                items.push_back({sr, nullptr, sr->sortingLayer, sr->sortingOrder});
+            else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get()); pe && pe->enabled)
+                items.push_back({nullptr, pe, pe->sortingLayer, pe->sortingOrder});
             else if (auto* l = dynamic_cast<const Label*>(c.get()); l && l->enabled && !l->text.empty()) {
                 bool onCanvas = false;
                 for (const Object* p = o.get(); p && !onCanvas; p = p->parent()) onCanvas = Enabled<Canvas>(*p) != nullptr;
@@ -167,8 +179,8 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.sr->sortingLayer != b.sr->sortingLayer) return a.sr->sortingLayer < b.sr->sortingLayer;
-        return a.sr->sortingOrder < b.sr->sortingOrder;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order < b.order;
     });
 
     Color light{1, 1, 1, 1};
@@ -179,6 +191,10 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     float ppu = cam.pixelsPerUnit();
 
     for (const Item& it : items) {
+        if (it.pe) {
+            DrawParticles(*it.pe, cam, light);
+            continue;
+        }
         const SpriteRenderer& sr = *it.sr;
         const Tex* tex = Sprite(sr.sprite);
         if (!tex) continue;
@@ -224,6 +240,29 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
         SDL_Rect dst{int(std::lround(p.x - t->width * 0.5f)), int(std::lround(p.y - t->height * 0.5f)), t->width, t->height};
         Modulate(t->texture, l->color);
         SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    }
+}
+
+void Renderer::DrawParticles(const ParticleEmitter& e, const Camera& cam, Color light) {
+    const Tex* tex = e.sprite.empty() ? nullptr : Sprite(e.sprite);
+    if (!e.sprite.empty() && !tex) return;
+    Affine m = e.object().transform.worldMatrix();
+    float ppu = cam.pixelsPerUnit();
+    for (const auto& p : e.particles()) {
+        if (!p.alive) continue;
+        Vec2 at = cam.WorldToScreen(e.worldSpace ? p.position : m.apply(p.position));
+        float s = e.SizeOf(p) * ppu;
+        if (s <= 0) continue;
+        Color c = e.ColorOf(p);
+        if (e.lit) c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+        Rect r{at.x - s * 0.5f, at.y - s * 0.5f, s, s};
+        if (!tex) {
+            FillRect(r, c);
+            continue;
+        }
+        Modulate(tex->texture, c);
+        SDL_FRect dst{r.x, r.y, r.w, r.h};
+        SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
     }
 }
 

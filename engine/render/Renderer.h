@@ -25,6 +25,7 @@ class Scene;
 class Object;
 class Camera;
 class Slider;
+class ParticleEmitter;
 
 class Renderer {
 public:
@@ -75,6 +76,7 @@ private:
     };
     const Tex* Sprite(const std::string& name);
     void DrawWorld(const Scene& scene, const Camera& camera);
+    void DrawParticles(const ParticleEmitter& e, const Camera& camera, Color light);
     void DrawCanvas(Object& root);
     void DrawUi(Object& o, Color tint, Vec2 shift);
     void DrawUiOwn(Object& o, const Rect& r, Color tint);
