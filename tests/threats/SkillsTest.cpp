@@ -10,7 +10,8 @@ namespace {
 
 struct Skills : ThreatsFixture {
     static SkillsManager* S() { return SkillsManager::Instance(); }
-    // Button order: balance, support, attack.
+    // Button order: balance, support, attack. Set after the run's start, which writes the
+    // upgrades' values (none bought here) into the skills.
     void Unlock(int num, float strength) {
         S()->skillProfiles[size_t(num)]->SkillLevel = 1;
         S()->skillProfiles[size_t(num)]->Strength = strength;
@@ -23,8 +24,8 @@ TEST_F(Skills, ButtonsAreBalanceSupportAndAttackAndALockedOneNeverBecomesUsable)
     EXPECT_EQ(S()->First->Archetype, SkillType::Balance);
     EXPECT_EQ(S()->Second->Archetype, SkillType::Support);
     EXPECT_EQ(S()->Third->Archetype, SkillType::Attack);
-    Unlock(1, 1);
     Start();
+    Unlock(1, 1);
     const float delay = S()->skillRechargeDelay;
     EXPECT_FALSE(Usable(1)) << "a run starts with every button recharging";
     EXPECT_GT(S()->RechargeLeft(1), 0);
@@ -42,8 +43,8 @@ TEST_F(Skills, ButtonsAreBalanceSupportAndAttackAndALockedOneNeverBecomesUsable)
 }
 
 TEST_F(Skills, AUseStartsTheRechargeWhoseRingFills) {
-    Unlock(1, 1);
     Start();
+    Unlock(1, 1);
     S()->FastRecharge(1);
     ASSERT_TRUE(Usable(1));
     Ok("press SkillButton1");
@@ -60,8 +61,8 @@ TEST_F(Skills, AUseStartsTheRechargeWhoseRingFills) {
 }
 
 TEST_F(Skills, AttackOfStrengthOneKillsEveryMonsterWithoutTheirDeathAnimation) {
-    Unlock(2, 1);
     Start();
+    Unlock(2, 1);
     std::vector<MonsterUnit*> field;
     for (MonsterType t : {MonsterType::Flying, MonsterType::Slender, MonsterType::Slug, MonsterType::Portal}) field.push_back(Put(t));
     S()->FastRecharge(2);
@@ -78,8 +79,8 @@ TEST_F(Skills, AttackOfStrengthOneKillsEveryMonsterWithoutTheirDeathAnimation) {
 }
 
 TEST_F(Skills, SupportHealsEveryHouseByItsShareAndNeverAboveFull) {
-    Unlock(1, 0.5f);
     Start();
+    Unlock(1, 0.5f);
     Seconds(2);
     auto& town = LevelController::Instance()->currentTown;
     ASSERT_FALSE(town.empty());
@@ -89,8 +90,8 @@ TEST_F(Skills, SupportHealsEveryHouseByItsShareAndNeverAboveFull) {
 }
 
 TEST_F(Skills, TwoOverlappingBalancesEndWithTheFirstAndGameOverClearsThemAtOnce) {
-    Unlock(0, 5);
     Start();
+    Unlock(0, 5);
     auto* level = LevelController::Instance();
     S()->FastRecharge(0);
     Ok("press SkillButton0");
