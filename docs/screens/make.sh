@@ -62,7 +62,7 @@ for lang in en ru; do
 done
 # The threats, in English: a wave against the towers, each monster kind, a storm, each skill's
 # overlay. A weightless city, so the platform holds still for the picture.
-still=$'frames 10\npress GDPCYesButton\nframes 12\nset MainGameManager.isTutorialPassed true
+still=$'frames 10\npress GDPCYesButton\nframes 12\npress TutorialNoButton\nframes 2\nset MainGameManager.isTutorialPassed true
 call LevelController.mainHouse.SetMainHouse()\nset LevelController.mainHouse.weight 0
 set LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0
 set LevelController.buildingsPool.2.weight 0\nset LevelController.weatherCooldown 600'
@@ -71,7 +71,7 @@ world() {  # NAME SEED SCRIPT
     printf '%s\n' "$still" "$3" > "$tmp/script.txt"
     "$bin" --screenshot "$here/$1.png" --frames 1 --script "$tmp/script.txt" --seed "$2" --lang en > /dev/null
     # Fewer colours keep the pictures small; the look survives.
-    if command -v pngquant > /dev/null; then pngquant --quality 80-95 --speed 3 -f -o "$here/$1.png" "$here/$1.png"; fi
+    if command -v pngquant > /dev/null; then pngquant --quality 50-95 --speed 3 -f -o "$here/$1.png" "$here/$1.png" || true; fi
 }
 world threats_wave 3 "set EnemySpawnController.spawnCooldown 2"$'\n'"$run"$'\nset LevelController.MOD_Monster 6\nseconds 4.5'
 kinds=(flying slender slug portal)
@@ -84,6 +84,7 @@ done
 world storm 5 "$run"$'\nseconds 3\ncall WeatherController.SetWeather()\nseconds 4'
 skills=(balance support attack)
 for i in 0 1 2; do
-    world "skill_${skills[$i]}" 1 "set SkillsManager.skillProfiles.$i.SkillLevel 1"$'\n'"set SkillsManager.skillProfiles.$i.Strength 1"$'\nset EnemySpawnController.spawnCooldown 1\n'"$run"$'\nset LevelController.MOD_Monster 2\nseconds 3'$'\n'"call SkillsManager.FastRecharge($i)"$'\n'"press SkillButton$i"$'\nframes 20'
+    # The run's start writes the upgrades into the skills, so the skill is unlocked after it.
+    world "skill_${skills[$i]}" 1 $'set EnemySpawnController.spawnCooldown 1\n'"$run"$'\n'"set SkillsManager.skillProfiles.$i.SkillLevel 1"$'\n'"set SkillsManager.skillProfiles.$i.Strength 1"$'\nset LevelController.MOD_Monster 2\nseconds 3'$'\n'"call SkillsManager.FastRecharge($i)"$'\n'"press SkillButton$i"$'\nframes 20'
 done
 echo "screenshots in $here"
