@@ -1,4 +1,5 @@
 #include "game/city/AirShipManager.h"
+#include "engine/reflect/Reflect.h"
 
 void AirShipManager::Reflect(engine::reflect::Builder<AirShipManager>& b) {
     b.field("FaithExp", &AirShipManager::FaithExp)

@@ -9,6 +9,7 @@
 #include "game/threats/DefenceManager.h"
 #include "game/ui/SkinProfiles.h"
 #include "game/ui/SkinsManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 using engine::Wait;

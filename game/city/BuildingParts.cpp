@@ -2,6 +2,7 @@
 #include "game/city/Building.h"
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
+#include "engine/reflect/Reflect.h"
 
 void BuildPoint::Reflect(engine::reflect::Builder<BuildPoint>& b) { b.field("isEmpty", &BuildPoint::isEmpty); }
 

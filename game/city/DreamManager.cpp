@@ -1,4 +1,5 @@
 #include "game/city/DreamManager.h"
+#include "engine/reflect/Reflect.h"
 
 void DreamManager::Reflect(engine::reflect::Builder<DreamManager>& b) {
     b.op("StartDreaming", &DreamManager::StartDreaming)

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "game/city/Building.h"
 #include "game/core/LevelController.h"
+#include "engine/reflect/Reflect.h"
 
 void UpgradeProfile::Reflect(engine::reflect::Builder<UpgradeProfile>& b) {
     b.tuning("baseValue", &UpgradeProfile::baseValue)

@@ -1,4 +1,5 @@
 #include "game/threats/CameraController.h"
+#include "engine/reflect/Reflect.h"
 
 void CameraController::Reflect(engine::reflect::Builder<CameraController>& b) {
 }

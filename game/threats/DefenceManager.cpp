@@ -1,4 +1,5 @@
 #include "game/threats/DefenceManager.h"
+#include "engine/reflect/Reflect.h"
 
 void DefenceManager::Reflect(engine::reflect::Builder<DefenceManager>& b) {
     b.field("PowerBolts", &DefenceManager::PowerBolts)

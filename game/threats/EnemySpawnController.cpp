@@ -1,4 +1,5 @@
 #include "game/threats/EnemySpawnController.h"
+#include "engine/reflect/Reflect.h"
 
 void EnemySpawnController::Reflect(engine::reflect::Builder<EnemySpawnController>& b) {
     b.op("ActivateEnemies", &EnemySpawnController::ActivateEnemies)

@@ -1,4 +1,5 @@
 #include "game/threats/SkillsManager.h"
+#include "engine/reflect/Reflect.h"
 
 void SkillsManager::Reflect(engine::reflect::Builder<SkillsManager>& b) {
     b.op("InitSkills", &SkillsManager::InitSkills)

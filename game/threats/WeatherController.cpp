@@ -1,4 +1,5 @@
 #include "game/threats/WeatherController.h"
+#include "engine/reflect/Reflect.h"
 
 void WeatherController::Reflect(engine::reflect::Builder<WeatherController>& b) {
     b.op("SetWeather", &WeatherController::SetWeather)

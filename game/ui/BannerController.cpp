@@ -1,4 +1,5 @@
 #include "game/ui/BannerController.h"
+#include "engine/reflect/Reflect.h"
 
 void BannerController::Reflect(engine::reflect::Builder<BannerController>& b) {
     b.op("ShowBanner", &BannerController::ShowBanner);

@@ -1,4 +1,5 @@
 #include "game/ui/DailyRewardManager.h"
+#include "engine/reflect/Reflect.h"
 
 void DailyRewardManager::Reflect(engine::reflect::Builder<DailyRewardManager>& b) {
     b.field("CurrentRewardIndex", &DailyRewardManager::CurrentRewardIndex)

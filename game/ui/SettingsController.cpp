@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SoundManager.h"
+#include "engine/reflect/Reflect.h"
 
 void SettingsController::Reflect(engine::reflect::Builder<SettingsController>& b) {
     b.field("Music", &SettingsController::Music)

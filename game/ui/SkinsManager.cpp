@@ -1,6 +1,7 @@
 #include "game/ui/SkinsManager.h"
 
 #include "game/core/MainGameManager.h"
+#include "engine/reflect/Reflect.h"
 
 void SkinsManager::Reflect(engine::reflect::Builder<SkinsManager>& b) {
     b.field("currentSkin", &SkinsManager::currentSkin)

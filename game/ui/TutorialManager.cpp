@@ -1,4 +1,5 @@
 #include "game/ui/TutorialManager.h"
+#include "engine/reflect/Reflect.h"
 
 void TutorialManager::Reflect(engine::reflect::Builder<TutorialManager>& b) {
     b.field("currentTutorialStage", &TutorialManager::currentTutorialStage)
