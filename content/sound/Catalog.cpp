@@ -34,6 +34,7 @@ struct Catalog {
             {"danger_loop", kDangerLoopSeconds, [](float) { return dangerLoop(); }},
             {"tap", 0.12f, fx(tap)},
             {"button_click", 0.12f, fx(buttonClick)},
+            {"refuse", 0.3f, fx(refuse)},
             {"hit_0", 0.35f, fx(hitFlying)},
             {"hit_1", 0.5f, fx(hitSlender)},
             {"hit_2", 0.45f, fx(hitSlug)},
@@ -55,6 +56,8 @@ struct Catalog {
             {"upgrade", 0.9f, fx(upgrade)},
             {"thunder", 2.5f, fx(thunder)},
             {"reward", 1.4f, fx(reward)},
+            {"creak", 0.9f, fx(creak)},
+            {"collapse", 1.6f, fx(collapse)},
         };
         for (size_t i = 0; i < clips.size(); ++i) {
             index.emplace(clips[i].name, i);

@@ -6,6 +6,8 @@ namespace content::sound {
 
 Track tap(float seconds);
 Track buttonClick(float seconds);
+// A low double buzz: the price can't be paid.
+Track refuse(float seconds);
 Track hitFlying(float seconds);
 Track hitSlender(float seconds);
 Track hitSlug(float seconds);
@@ -24,5 +26,7 @@ Track build(float seconds);
 Track upgrade(float seconds);
 Track thunder(float seconds);
 Track reward(float seconds);
+Track creak(float seconds);     // Strain.cpp
+Track collapse(float seconds);  // Strain.cpp
 
 }  // namespace content::sound

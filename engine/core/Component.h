@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 // The base of everything the engine calls: creation, start, per-frame and contact hooks.
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ public:
     virtual void OnDestroy() {}
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether the type has a Start or an Update of its own: the frame visits only those.
+    virtual bool Ticks() const { return true; }
     // Console description of this component's type, or nothing.
     virtual const reflect::TypeInfo* Type() const { return nullptr; }
 
@@ -68,6 +71,7 @@ private:
     Object* object_ = nullptr;
     std::shared_ptr<Life> life_;
     bool started_ = false;
+    bool ticks_ = true;  // Ticks(), asked once when attached
     bool hooked_ = false;  // OnEnable ran last, not OnDisable
 };
 
@@ -77,6 +81,10 @@ class Behaviour : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    bool Ticks() const override {
+        using Hook = void (Component::*)();
+        return !std::is_same_v<decltype(&T::Update), Hook> || !std::is_same_v<decltype(&T::Start), Hook>;
+    }
     const reflect::TypeInfo* Type() const override {
         if constexpr (requires { &T::Reflect; }) return &reflect::TypeOf<T>();
         else return nullptr;

@@ -60,6 +60,7 @@ void Object::SyncHooksDown() {
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
+    scene_->Touch();
     Affine world = transform.worldMatrix();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
@@ -107,7 +108,10 @@ Object* Object::FindDeep(const std::string& n) const {
 void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->ticks_ = raw->Ticks();
     components_.push_back(std::move(c));
+    scene_->Touch();
+    if (raw->ticks_) scene_->AddTicker(this);
     // The creation hook of a template's component waits until the template is copied.
     if (!template_ && awake) {
         Ref<Component> guard(raw);

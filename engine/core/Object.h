@@ -112,6 +112,7 @@ private:
     bool active_ = true;
     bool template_ = false;
     bool destroyPending_ = false;
+    bool ticks_ = false;  // on the scene's list of objects the frame visits
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

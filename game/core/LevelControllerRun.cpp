@@ -7,6 +7,7 @@
 #include "game/city/DreamManager.h"
 #include "game/city/SpecializationManager.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
 #include "game/core/InputManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
@@ -125,12 +126,12 @@ void LevelController::RiseDifficult() {
         CurrentDifficultStage += 1;
         if (k % 2 == 0) CurrentDifficultCoef += s;
         durationBonusFaith += s;
-        ExtraFaith += engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 8.f);
+        amounts::AddTo(ExtraFaith, engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 8.f));
         ui->SetStage(currentDifAmount, CurrentDifficultStage);
         currentDifAmount = 0;
     } else {
         profitBonusFaith += s;
-        ExtraFaith += engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 4.f);
+        amounts::AddTo(ExtraFaith, engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 4.f));
         CurrentDifficultCoef += s;
     }
     countBaseStages = k + 1;
@@ -210,6 +211,12 @@ void LevelController::GameOver(bool isSleep) {
     enemies->StopEnemies();
     WeatherController::Instance()->StopWeather();
     SkillsManager::Instance()->StopSkills();
+    // A run that ends under the card window takes the window with it and lets time run again;
+    // no card of the dead run may start a stage.
+    if (auto* spec = SpecializationManager::Instance(); spec->isOpen()) {
+        spec->SpecWindow->SetActive(false);
+        MainGameManager::Instance()->TimeStart();
+    }
     auto* ui = UIManager::Instance();
     ui->CloseAll();
     ui->ToggleMenuMain(true);

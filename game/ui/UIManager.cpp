@@ -4,6 +4,7 @@
 #include "game/city/AirShipManager.h"
 #include "game/city/DreamManager.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/AdsManager.h"
@@ -70,6 +71,8 @@ void UIManager::Reflect(engine::reflect::Builder<UIManager>& b) {
         .field("nightmareHigh", &U::nightmareHigh)
         .field("urlRate", &U::urlRate)
         .field("dayBG", &U::dayBG)
+        .field("globalLight", &U::globalLight)
+        .field("nightLight", &U::nightLight)
         .op("SetFaithCurrentCount", &U::SetFaithCurrentCount)
         .op("SetCrystallsCurrentCount", &U::SetCrystallsCurrentCount)
         .op("SetStage", &U::SetStage)
@@ -161,8 +164,10 @@ void UIManager::ToggleNight(bool isOn) {
         Show(starShine, true);
         Show(cloudsObject, true);
         if (BG) BG->sprite = nightBG;
+        if (globalLight) globalLight->intensity = nightLight;  // the sea, the platform and the city darken too
         return;
     }
+    if (globalLight) globalLight->intensity = 1;
     Show(Ctulhu, false);
     Show(starShine, false);
     Show(cloudsObject, false);
@@ -304,7 +309,7 @@ void UIManager::DoubleBonus() { AdsManager::Instance()->ShowRewarded(false); }
 void UIManager::GrabBonus() {
     auto* main = MainGameManager::Instance();
     SoundManager::Instance()->TapSound();
-    main->faithAmount += main->FaithBonusAmount;
+    amounts::AddTo(main->faithAmount, main->FaithBonusAmount);
     SetFaithCurrentCount(main->faithAmount);
     main->FaithBonusAmount = 0;
     main->FaithPerSession = 0;
