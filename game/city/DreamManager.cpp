@@ -1,4 +1,5 @@
 #include "game/city/DreamManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include <algorithm>
 #include <cmath>

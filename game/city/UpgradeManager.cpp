@@ -6,6 +6,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/ui/UiScrollList.h"
+#include "engine/reflect/Reflect.h"
 #include "game/city/Building.h"
 #include "game/city/UpgradeItem.h"
 #include "game/core/LevelController.h"

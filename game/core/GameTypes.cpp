@@ -1,6 +1,7 @@
 #include "game/core/GameTypes.h"
 
 #include "game/persistence/PlayerParams.h"
+#include "engine/reflect/Reflect.h"
 
 void AgeProfile::Reflect(engine::reflect::Builder<AgeProfile>& b) {
     b.tuning("BuildingsLimit", &AgeProfile::BuildingsLimit)

@@ -1,4 +1,5 @@
 #include "game/ui/AdsManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"

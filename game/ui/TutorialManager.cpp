@@ -1,4 +1,5 @@
 #include "game/ui/TutorialManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include "game/core/MainGameManager.h"
 #include "game/ui/SkinsManager.h"

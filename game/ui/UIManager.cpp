@@ -17,6 +17,7 @@
 #include "game/ui/SkinsManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/TutorialManager.h"
+#include "engine/reflect/Reflect.h"
 
 namespace {
 
