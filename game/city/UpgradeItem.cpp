@@ -4,6 +4,7 @@
 
 #include "engine/device/Device.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SoundManager.h"
@@ -111,7 +112,7 @@ void UpgradeItem::BuyUpgrade() {
         main->UpgradeCount += 1;
         // Paid through SetFaith like every change of the balance; it is no faith earned in a run.
         main->SetFaith(-price);
-        main->FaithPerSession += price;
+        amounts::AddTo(main->FaithPerSession, price);
     }
     UpgradeManager::Instance()->UpdateLevel(profile, profile->currentLevel);
 }
