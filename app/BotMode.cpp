@@ -20,7 +20,9 @@ nlohmann::json RunJson(const BotRun& r) {
     return {{"run", r.run},           {"difficulty", r.difficulty}, {"stage", r.stage},     {"faith", r.faith},
             {"bonus", r.bonus},       {"ended", r.ending},          {"frames", r.frames},   {"seconds", r.seconds},
             {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen},
-            {"era", r.era},           {"upgrades", r.upgradesBought}, {"airship", r.airshipTaken}};
+            {"era", r.era},           {"upgrades", r.upgradesBought}, {"airship", r.airshipTaken},
+
+            {"kills", r.kills},         {"monsterTaps", r.monsterTaps}, {"skills", r.skillsUsed}};
 }
 
 nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {

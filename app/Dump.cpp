@@ -9,6 +9,7 @@ nlohmann::json DumpState(Game& game) {
     DumpCity(game, out);
     DumpInterface(game, out);
     DumpProgression(game, out);
+    DumpThreats(game, out);
     out["save"] = SaveManager::Instance()->DumpState();
     return out;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 class Game;
+class MonsterUnit;
 namespace engine {
 class Object;
 class Button;
@@ -46,6 +47,9 @@ struct BotRun {
     int era = 0;             // era index the run was played in
     int upgradesBought = 0;  // upgrade levels bought before it, since the bot started
     bool airshipTaken = false;
+    int kills = 0;           // monsters brought down during the run
+    int monsterTaps = 0;     // taps that pointed the towers at an attacking monster
+    int skillsUsed = 0;
 };
 
 class Bot {
@@ -86,6 +90,11 @@ private:
     // In a run: goes to sleep once the night has run a while, taps the airship when it flies by.
     bool Sleep();
     bool TapAirship();
+    // Points the towers at a monster that is hitting a building; true when it tapped.
+    bool TapAttacker();
+    // Fires a skill that helps now; true when it pressed one.
+    bool UseSkills();
+    void CountKills();
     void BeginRun();
     void EndRun();
     engine::Object* Find(const std::string& name);
@@ -106,6 +115,8 @@ private:
     int stuck_ = 0;
     int menuWait_ = 0;
     std::string problem_;
+    std::vector<engine::Ref<MonsterUnit>> watched_;  // monsters alive in the last frame
+    uint64_t mainFellFrame_ = 0;                     // the last frame the main house stood at 0 or less
     std::set<std::string> ignored_;
     std::string lastPressed_;
     int samePresses_ = 0;

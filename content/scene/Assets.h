@@ -7,6 +7,8 @@
 #include "game/city/UpgradeProfile.h"
 #include "game/city/SpecializationProfile.h"
 #include "game/core/GameTypes.h"
+#include "game/threats/SkillProfile.h"
+#include "game/threats/WeatherProfile.h"
 #include "game/ui/SkinProfiles.h"
 
 namespace content {
@@ -19,6 +21,8 @@ struct Assets {
     std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<UpgradeProfile>> upgrades;
     std::vector<std::unique_ptr<AirShipBonusProfile>> airshipBonuses;
+    std::vector<std::unique_ptr<WeatherProfile>> weathers;
+    std::vector<std::unique_ptr<SkillProfile>> skills;
 };
 
 struct SceneOptions {

@@ -51,6 +51,9 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildInterface();
     BuildSpecializations(assets, options.contentDir);
     BuildAirship(assets, options.contentDir);
+    BuildThreats(options.contentDir);
+    BuildWeather(assets, options.contentDir);
+    BuildSkills(assets, options.contentDir);
 }
 
 }  // namespace content

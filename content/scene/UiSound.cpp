@@ -7,15 +7,17 @@
 
 namespace content {
 
-namespace {
-
-engine::ClipRef Clip(const std::string& name) {
+engine::ClipRef SoundClip(const std::string& name) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->length = ClipSeconds(name);
     clip->synthesize = [name] { return MakeClip(name); };
     return clip;
 }
+
+namespace {
+
+engine::ClipRef Clip(const std::string& name) { return SoundClip(name); }
 
 engine::AudioSource* Player(engine::Object& owner, const std::string& name, float volume, bool loop = false) {
     engine::Object& o = engine::Current().scene.CreateObject(name, &owner);

@@ -75,12 +75,12 @@ Object* Object::FindDeep(const std::string& n) const {
     return nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> c) {
+void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
     // The creation hook of a template's component waits until the template is copied.
-    if (!template_) raw->Awake();
+    if (!template_ && awake) raw->Awake();
 }
 
 // ---- Transform
@@ -99,8 +99,14 @@ void Transform::SetPosition(Vec2 world) {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    float parentRot = (owner_ && owner_->parent_) ? owner_->parent_->transform.rotation() : 0.f;
-    localRotation = worldDegrees - parentRot;
+    if (!owner_ || !owner_->parent_) {
+        localRotation = worldDegrees;
+        return;
+    }
+    Affine p = owner_->parent_->transform.worldMatrix();
+    float parentRot = p.angleDegrees();
+    // Under a mirrored parent a child's turn reads the other way round.
+    localRotation = p.a * p.d - p.b * p.c < 0 ? parentRot - worldDegrees : worldDegrees - parentRot;
 }
 
 void Transform::Translate(Vec2 delta, bool self) {

@@ -23,10 +23,12 @@ public:
     Affine localMatrix() const { return Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale); }
     Affine worldMatrix() const;
     Vec2 position() const { return worldMatrix().apply({0, 0}); }
+    // World rotation; a mirrored object (negative x scale) reads its turn, 0 for a plain mirror.
     float rotation() const { return worldMatrix().angleDegrees(); }
     void SetPosition(Vec2 world);
     void SetRotation(float worldDegrees);
-    // Moves along the object's own axes when `self` is true, along the world's otherwise.
+    // Moves along the object's own axes when `self` is true (its rotation, not its scale: a mirrored
+    // object moved by (1, 0) still goes right), along the world's otherwise.
     void Translate(Vec2 delta, bool self = true);
     Vec2 right() const;
     Vec2 up() const;
@@ -100,7 +102,8 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> c);
+    // Adds a component; its creation hook runs now unless `awake` is false (the copy runs it later).
+    void Attach(std::unique_ptr<Component> c, bool awake = true);
 
     Scene* scene_;
     uint64_t id_ = 0;

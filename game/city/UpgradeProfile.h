@@ -20,6 +20,8 @@ enum class UpgradeType {
 VELDRAKE_ENUM_NAMES(UpgradeType, "MoreHouses", "SkillBalance", "StrongDefence", "FaithPower", "StrongBuildings", "Fans",
                     "SkillSupportCrew", "SpeedBuild", "Comfort", "SkillHarvest");
 
+struct SkillProfile;
+
 struct UpgradeProfile {
     std::string name;
     float baseValue = 0;
@@ -30,6 +32,7 @@ struct UpgradeProfile {
     std::string DescriptionEN;
     int cost = 0;
     bool isSkill = false;
+    SkillProfile* SkillOpened = nullptr;  // a skill upgrade's skill
     int currentLevel = 0;
     int MaxLevel = 0;
     UpgradeType upgradeType = UpgradeType::MoreHouses;
