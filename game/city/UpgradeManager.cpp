@@ -10,6 +10,7 @@
 #include "game/core/MainGameManager.h"
 #include "game/threats/DefenceManager.h"
 #include "game/threats/SkillsManager.h"
+#include "game/ui/LocalizationManager.h"
 #include "game/ui/TutorialManager.h"
 
 using engine::Current;
@@ -188,7 +189,10 @@ void UpgradeManager::CheckType(UpgradeProfile* profile) {
 void UpgradeManager::InitMenu() {
     auto* main = MainGameManager::Instance();
     currentAgeProfile = main->CurrentAge;
-    if (currentAge && currentAgeProfile) currentAge->text = currentAgeProfile->AgeName;
+    if (currentAge && currentAgeProfile) {
+        const bool ru = LocalizationManager::Instance()->Lang == 0 && !currentAgeProfile->AgeNameRU.empty();
+        currentAge->text = ru ? currentAgeProfile->AgeNameRU : currentAgeProfile->AgeName;
+    }
     Load();
     SetUpUpgrades();
     CheckUpgrades();
