@@ -10,6 +10,7 @@ nlohmann::json DumpState(Game& game) {
     DumpInterface(game, out);
     DumpProgression(game, out);
     DumpThreats(game, out);
+    DumpMeta(game, out);
     out["save"] = SaveManager::Instance()->DumpState();
     return out;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "engine/device/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -153,13 +154,12 @@ void Bot::ChooseSpecialization() {
         }
         return 0.f;
     };
-    std::uniform_real_distribution<float> jitter(0.f, 1.5f);
     int best = 0;
     float bestWorth = -1;
     SpecializationSlot* slots[] = {manager->One.get(), manager->Two.get(), manager->Three.get()};
     for (int i = 0; i < 3; ++i) {
         if (!slots[i] || !slots[i]->profile) continue;
-        float w = worth(slots[i]->profile->Type) + jitter(rng_);
+        float w = worth(slots[i]->profile->Type) + engine::UniformReal(rng_, 0.f, 1.5f);
         if (w > bestWorth) bestWorth = w, best = i;
     }
     if (PressIfUsable("SpecCard" + std::to_string(best))) ++current_.cardsChosen;
@@ -225,9 +225,8 @@ void Bot::Balance() {
         --lapseLeft_;
         return;
     }
-    std::uniform_real_distribution<float> u(0.f, 1.f);
-    if (u(rng_) < o_.lapsesPerMinute / 3600.f) {
-        lapseLeft_ = int(std::uniform_real_distribution<float>(0.4f, std::max(0.4f, o_.lapseSeconds))(rng_) * 60.f);
+    if (engine::UniformReal(rng_, 0.f, 1.f) < o_.lapsesPerMinute / 3600.f) {
+        lapseLeft_ = int(engine::UniformReal(rng_, 0.4f, std::max(0.4f, o_.lapseSeconds)) * 60.f);
         return;
     }
     const size_t lag = size_t(std::max(0, o_.reactionFrames));

@@ -10,6 +10,7 @@
 #include "game/threats/SkillProfile.h"
 #include "game/threats/WeatherProfile.h"
 #include "game/ui/SkinProfiles.h"
+#include "game/ui/StoreStuffProfile.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ struct Assets {
     std::vector<std::unique_ptr<AirShipBonusProfile>> airshipBonuses;
     std::vector<std::unique_ptr<WeatherProfile>> weathers;
     std::vector<std::unique_ptr<SkillProfile>> skills;
+    std::vector<std::unique_ptr<StoreStuffProfile>> offers;
 };
 
 struct SceneOptions {

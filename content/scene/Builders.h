@@ -13,6 +13,8 @@ namespace content {
 
 // Eras and skins from ages.json and skins.json.
 void LoadAssets(Assets& assets, const std::string& contentDir);
+// Backgrounds, platforms and city skins (skins.json) and the shop's offers (shop.json): LoadSkins.cpp.
+void LoadSkinsAndShop(Assets& assets, const std::string& contentDir);
 // Camera, light, skies, platform, touch areas, main house, streets and house templates.
 void BuildWorld(const Assets& assets, const std::string& contentDir);
 // The interface: one screen canvas whose panels draw in this order (BuildInterface.cpp), and the
@@ -30,6 +32,10 @@ void BuildNightScene();                           // UiRun.cpp: the night look o
 void BuildSound();
 // The merchant airship and its offers (airship.json).
 void BuildAirship(Assets& assets, const std::string& contentDir);
+// UiFeel.cpp: the pause layer, the windows' guards, the back key's ways out, the run's feedback.
+void BuildFeel();
+// The scene objects the skins change (BuildSkins.cpp), after the world and the interface.
+void BuildSkinScene();
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
 // Monsters, their spawn points and zones, the towers and their bolts (monsters.json, defence.json).

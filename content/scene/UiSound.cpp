@@ -1,5 +1,6 @@
 // The sound players on the sound manager's object, and its clips from the generated sound catalog.
 #include "content/scene/Builders.h"
+#include "content/media/Media.h"
 #include "content/sound/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@ engine::ClipRef SoundClip(const std::string& name) {
     clip->name = name;
     clip->length = ClipSeconds(name);
     clip->synthesize = [name] { return MakeClip(name); };
+    clip->samples = [name](std::shared_ptr<const engine::Pcm>& out) { return ClipSamples(name, out); };
     return clip;
 }
 

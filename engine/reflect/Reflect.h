@@ -121,7 +121,6 @@ template <class T>
 std::string NumberFrom(const json& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (j.is_boolean()) { out = j.get<bool>(); return ""; }
-        if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1)) { out = j.get<long long>() != 0; return ""; }
         return "expected true or false, got " + j.dump();
     } else if constexpr (std::is_integral_v<T>) {
         if (j.is_number_integer()) {

@@ -9,7 +9,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/threats/DefenceManager.h"
-#include "game/threats/SkillsManager.h"
+#include "game/threats/SkillProfile.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/TutorialManager.h"
 
@@ -142,32 +142,21 @@ float Bonus(UpgradeManager& m, UpgradeProfile* p) {
 
 void UpgradeManager::MoreHouses(UpgradeProfile* p) { LevelController::Instance()->HouseCurrentLimit = int(Bonus(*this, p)); }
 void UpgradeManager::StrongDefence(UpgradeProfile* p) {
-    bonusOf[int(p->upgradeType)] = Bonus(*this, p);
-    DefenceManager::Instance()->TuretsPower = bonusOf[int(p->upgradeType)];
+    DefenceManager::Instance()->TuretsPower = bonusOf[int(p->upgradeType)] = Bonus(*this, p);
 }
 void UpgradeManager::FaitPower(UpgradeProfile* p) { LevelController::Instance()->FaithBonus = Bonus(*this, p); }
 void UpgradeManager::BuildingsStrength(UpgradeProfile* p) { LevelController::Instance()->BuildingsStrengthBonus = Bonus(*this, p); }
 void UpgradeManager::BuildVelocity(UpgradeProfile* p) { LevelController::Instance()->BuildingVelocityBonus = Bonus(*this, p); }
 void UpgradeManager::Comfort(UpgradeProfile* p) { LevelController::Instance()->ComfortBonus = int(Bonus(*this, p)); }
 void UpgradeManager::Fans(UpgradeProfile* p) { LevelController::Instance()->FansBonus = Bonus(*this, p); }
-SkillProfile* UpgradeManager::SkillOf(UpgradeProfile* p) {
-    if (p->SkillOpened) return p->SkillOpened;
-    // The skill a skill upgrade improves: balance, support (the builders) and attack (the harvest).
-    const SkillType wanted = p->upgradeType == UpgradeType::SkillBalance       ? SkillType::Balance
-                             : p->upgradeType == UpgradeType::SkillSupportCrew ? SkillType::Support
-                                                                               : SkillType::Attack;
-    for (SkillProfile* s : SkillsManager::Instance()->skillProfiles)
-        if (s && s->Archetype == wanted) p->SkillOpened = s;
-    return p->SkillOpened;
-}
+SkillProfile* UpgradeManager::SkillOf(UpgradeProfile* p) { return p ? p->SkillOpened : nullptr; }
 
 void UpgradeManager::SkillUpgrade(UpgradeProfile* p) {
     bonusOf[int(p->upgradeType)] = Bonus(*this, p);
-    if (SkillProfile* skill = SkillOf(p)) {
-        skill->Strength = bonusOf[int(p->upgradeType)];
-        // The level is mirrored here as well as by the menu's row, so a bought skill is usable
-        // from the start of the game, before the menu is ever opened.
-        skill->SkillLevel = p->currentLevel;
+    // The level unlocks the skill as soon as it is bought, not only once the menu is drawn again.
+    if (p->SkillOpened) {
+        p->SkillOpened->Strength = bonusOf[int(p->upgradeType)];
+        p->SkillOpened->SkillLevel = p->currentLevel;
     }
 }
 

@@ -69,7 +69,7 @@ public:
     // The profile at `index` of profilesPool, or nothing (the console's way to name one).
     UpgradeProfile* ProfileAt(int index) const;
 
-    // The skill a skill upgrade improves (its `SkillOpened`, found by kind the first time).
+    // The skill a skill upgrade improves (its `SkillOpened`, linked when the scene is built).
     SkillProfile* SkillOf(UpgradeProfile* p);
 
 private:

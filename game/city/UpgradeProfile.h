@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflect.h"
 
+struct SkillProfile;
+
 enum class UpgradeType {
     MoreHouses = 0,
     SkillBalance = 1,
@@ -32,11 +34,11 @@ struct UpgradeProfile {
     std::string DescriptionEN;
     int cost = 0;
     bool isSkill = false;
-    SkillProfile* SkillOpened = nullptr;  // a skill upgrade's skill
     int currentLevel = 0;
     int MaxLevel = 0;
     UpgradeType upgradeType = UpgradeType::MoreHouses;
     std::vector<int> MaxLevels{0, 0, 0, 0};
+    SkillProfile* SkillOpened = nullptr;  // a skill upgrade's skill, linked when the scene is built
 
     static void Reflect(engine::reflect::Builder<UpgradeProfile>& b);
 };

@@ -1,6 +1,7 @@
 // The three skills: locked buttons, recharges, and each effect.
 #include <gtest/gtest.h>
 
+#include "game/city/UpgradeManager.h"
 #include "game/threats/CameraController.h"
 #include "game/threats/SkillsManager.h"
 #include "game/ui/UIManager.h"
@@ -10,21 +11,15 @@ namespace {
 
 struct Skills : ThreatsFixture {
     static SkillsManager* S() { return SkillsManager::Instance(); }
-    // Button order: balance, support, attack. A skill is unlocked by its upgrade's first level,
-    // whose value (the upgrade's base value) is the skill's strength from every run's start.
+    // Button order: balance, support, attack.
+    // Gives a skill its level and strength directly, as the console can; the skill's upgrade is
+    // unhooked so the run's start doesn't write its own level over them.
     void Unlock(int num, float strength) {
-        const char* types[] = {"SkillBalance", "SkillSupportCrew", "SkillHarvest"};
-        const char* counters[] = {"SkillBalanceI", "SkillSupportCrewI", "SkillHarvesI"};
-        const int n = int(Num("UpgradeManager.profilesPool.length"));
-        for (int i = 0; i < n; ++i) {
-            const std::string p = "UpgradeManager.profilesPool." + std::to_string(i);
-            if (Ok("get " + p + ".upgradeType") == std::string("\"") + types[num] + "\"")
-                Ok("set " + p + ".baseValue " + std::to_string(strength));
-        }
-        Ok(std::string("set UpgradeManager.") + counters[num] + " 1");
-        Ok("call UpgradeManager.Load()");
-        ASSERT_EQ(S()->skillProfiles[size_t(num)]->SkillLevel, 1);
-        ASSERT_EQ(S()->skillProfiles[size_t(num)]->Strength, float(engine::RoundToInt(strength)));
+        SkillProfile* skill = S()->skillProfiles[size_t(num)];
+        for (UpgradeProfile* u : UpgradeManager::Instance()->profilesPool)
+            if (u && u->SkillOpened == skill) u->SkillOpened = nullptr;
+        skill->SkillLevel = 1;
+        skill->Strength = strength;
     }
     bool Usable(int num) { return S()->Usable(num); }
 };
@@ -89,7 +84,7 @@ TEST_F(Skills, AttackOfStrengthOneKillsEveryMonsterWithoutTheirDeathAnimation) {
 }
 
 TEST_F(Skills, SupportHealsEveryHouseByItsShareAndNeverAboveFull) {
-    Unlock(1, 1);  // skill strengths are whole: the upgrade rounds them; 1 is a full heal
+    Unlock(1, 0.5f);
     Start();
     Seconds(2);
     auto& town = LevelController::Instance()->currentTown;
