@@ -52,7 +52,8 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    // Components whose being live changes get OnEnable / OnDisable, down the whole subtree.
+    void SetActive(bool active);
     bool isTemplate() const { return template_; }
     bool isDestroyed() const { return destroyPending_ || !life_->alive; }
 
@@ -104,12 +105,14 @@ private:
     friend class Transform;
     // Adds a component; its creation hook runs now unless `awake` is false (the copy runs it later).
     void Attach(std::unique_ptr<Component> c, bool awake = true);
+    void SyncHooksDown();
 
     Scene* scene_;
     uint64_t id_ = 0;
     bool active_ = true;
     bool template_ = false;
     bool destroyPending_ = false;
+    bool ticks_ = false;  // on the scene's list of objects the frame visits
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
