@@ -76,7 +76,7 @@ TEST_F(Night, TheBonusIsThreeFaithAMinutePerFaithASecondForWholeMinutesAsleep) {
         EXPECT_TRUE(Shown("ResourcesPanel")) << "the bonus is offered";
         EXPECT_EQ(Num("LevelController.PeopleBonusPerSec"), 0);
         const double faith = Num("MainGameManager.faithAmount");
-        Ok("press GrabBonusButton");
+        Grab();
         EXPECT_EQ(Num("MainGameManager.faithAmount"), faith + c.bonus);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(Night, ACityThatEarnedNothingStillWakes) {
 
 TEST_F(Night, AnOpenGameIsPaid245SecondsAfterFallingAsleep) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     EXPECT_NEAR(Num("DreamManager.InGameCountLeft"), 245, 0.1);
     Seconds(244.5);
     EXPECT_TRUE(Asleep());
@@ -104,7 +104,7 @@ TEST_F(Night, AnOpenGameIsPaid245SecondsAfterFallingAsleep) {
 
 TEST_F(Night, ANightIsPickedUpAfterARestart) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     Ok("clock 10:22 100");
     Ok("restart");
     Frames(2);
@@ -122,14 +122,14 @@ TEST_F(Night, ANightIsPickedUpAfterARestart) {
 
 TEST_F(Night, ALostRunEndsTheNight) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     StartRun();
     Seconds(2);
     Call("LevelController.GameOver(false)");
     EXPECT_FALSE(Asleep());
     EXPECT_FALSE(NightLook());
     EXPECT_EQ(Num("DreamManager.InGameCountLeft"), -1) << "no payment waits any more";
-    Ok("press GrabBonusButton");
+    Grab();
     Ok("clock 10:40 100");
     Seconds(250);
     EXPECT_EQ(Num("MainGameManager.FaithBonusAmount"), 0);
@@ -137,7 +137,7 @@ TEST_F(Night, ALostRunEndsTheNight) {
 
 TEST_F(Night, ARunPlayedWhileAsleepKeepsTheScreenUntilItEnds) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     // A run that nothing ends: no monsters, no weather.
     Set("LevelController.weatherCooldown", "100000");
     StartRun();

@@ -206,12 +206,17 @@ TEST_F(Upgrades, ARefusedBuyChangesAndSavesNothingAndShowsWhy) {
 
 TEST_F(Upgrades, ALevelBoughtCountsInTheNextRunAndSurvivesARestart) {
     Weightless();
+    // Every kind of house alike, so two runs' first houses compare whatever kinds are drawn.
+    const int kinds = int(Num("LevelController.buildingsPool.length"));
+    for (int i = 0; i < kinds; ++i) {
+        Set("LevelController.buildingsPool." + std::to_string(i) + ".baseHP", "50");
+        Set("LevelController.buildingsPool." + std::to_string(i) + ".humanHP", "4");
+    }
     StartRun();
     Seconds(1);
     const double before = Num("LevelController.currentTown.0.MaxHP");
     Call("LevelController.GameOver(false)");
-    Ok("press GrabBonusButton");
-    Frames(1);
+    Grab();
     Open();
     Set("MainGameManager.faithAmount", "100000");
     Ok("press BuyStrongBuildings");
