@@ -43,8 +43,8 @@ calm_run=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildin
 for lang in en ru; do
     [ "${2:-}" = threats ] && break  # make.sh BUILD_DIR threats: only the threats' pictures
     # The upgrade menu of a new player with some faith, and of a city in the last era.
-    shot upgrades_first "$lang" "$menu"$'\nset MainGameManager.faithAmount 2400\nset UpgradeManager.StrongDefenceI 1\nset MainGameManager.UpgradeCount 1\npress UpgradesButton\nframes 2\npress BuyMoreHouses\nframes 1\npress BuyFaithPower\nframes 4'
-    last=$'\nset MainGameManager.faithAmount 4000000\nset MainGameManager.crystallsAmount 40\nset MainGameManager.UpgradeCount 30\nset UpgradeManager.MoreHousesI 6\nset UpgradeManager.FaithPowerI 3\nset UpgradeManager.StrongDefenceI 5\nset UpgradeManager.StrongBuildingsI 4\nset UpgradeManager.SkillBalanceI 2\nset UpgradeManager.FansI 3'
+    shot upgrades_first "$lang" "$menu"$'\nset MainGameManager.faithAmount 2600\npress UpgradesButton\nframes 2\npress BuyStrongDefence\nframes 1\npress BuyStrongBuildings\nframes 4'
+    last=$'\ncall MainGameManager.SetFaith(4000000)\ncall MainGameManager.SetCrystalls(40)\nset MainGameManager.UpgradeCount 30\nset UpgradeManager.MoreHousesI 6\nset UpgradeManager.FaithPowerI 3\nset UpgradeManager.StrongDefenceI 5\nset UpgradeManager.StrongBuildingsI 4\nset UpgradeManager.SkillBalanceI 2\nset UpgradeManager.FansI 3'
     shot upgrades_last "$lang" "$menu$last"$'\npress UpgradesButton\nframes 2\npress AgeUpButton\nframes 2\npress AgeUpButton\nframes 2\npress AgeUpButton\nframes 2'
     # Asleep: the night scene, the guardian risen behind the platform.
     shot night "$lang" "$menu$calm_run"$'\nseconds 12\ncall DreamManager.StartDreaming()\nframes 2\npress GrabBonusButton\nframes 1\npress DailyRewardCloseButton\nseconds 4'
@@ -60,6 +60,8 @@ for lang in en ru; do
     # Left alone, the city tips over and the run ends.
     shot result "$lang" "$run"$'\nseconds 30'
 done
+# The busiest pictures (the night's stars, the airship over the sea) are made smaller.
+for f in "$here"/night_*.png "$here"/airship_*.png "$here"/offer_*.png; do python3 "$here/shrink.py" "$f"; done
 # The threats, in English: a wave against the towers, each monster kind, a storm, each skill's
 # overlay. A weightless city, so the platform holds still for the picture.
 still=$'frames 10\npress GDPCYesButton\nframes 12\npress TutorialNoButton\nframes 2\nset MainGameManager.isTutorialPassed true

@@ -11,6 +11,7 @@ void AgeProfile::Reflect(engine::reflect::Builder<AgeProfile>& b) {
         .tuning("StreetsCount", &AgeProfile::StreetsCount)
         .tuning("UpgradeRequest", &AgeProfile::UpgradeRequest)
         .tuning("AgeName", &AgeProfile::AgeName)
+        .field("AgeNameRU", &AgeProfile::AgeNameRU)
         .tuning("NextName", &AgeProfile::NextName)
         .tuning("AgeIndex", &AgeProfile::AgeIndex);
 }
