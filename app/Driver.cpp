@@ -115,7 +115,7 @@ bool Driver::Line(const std::string& raw) {
         std::vector<engine::Collider2D*> cols;
         eng.scene.FindAll(cols, false);
         for (auto* c : cols) {
-            if (c->object().tag != args[0]) continue;
+            if (c->object().tag != args[0] || !c->touchable) continue;
             engine::Vec2 p = c->object().transform.worldMatrix().apply(c->offset);
             engine::Camera* cam = eng.mainCamera();
             if (!cam) return Error("no camera in the scene"), true;
@@ -177,11 +177,16 @@ bool Driver::Line(const std::string& raw) {
         Reply("ok");
         return true;
     }
-    if (cmd == "back" || cmd == "focus-lost") {
+    if (cmd == "back" || cmd == "focus-lost" || cmd == "background") {
         if (!args.empty()) return Error(cmd + " takes nothing"), true;
-        // The phone's back key (Escape in a window); the app losing focus or going to the background.
-        if (cmd == "back") PauseController::Instance()->Back();
-        else PauseController::Instance()->FocusLost();
+        if (cmd == "back") {
+            // The phone's back key (Escape in a window).
+            PauseController::Instance()->Back();
+        } else {
+            // The app losing focus or going to the background: the record is saved, a run pauses.
+            game_.Leave();
+            PauseController::Instance()->FocusLost();
+        }
         Reply("ok");
         return true;
     }

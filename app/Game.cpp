@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
+#include "app/AdOverlay.h"
 #include "content/scene/Tuning.h"
+#include "game/persistence/DataFolderLock.h"
+#include "game/persistence/SaveManager.h"
 #include "engine/ui/UiInput.h"
 #include "services/LocalGameServices.h"
 
@@ -19,6 +23,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         tempDir_ = p.string();
         options_.dataDir = tempDir_;
     }
+    lock_ = std::make_unique<DataFolderLock>(options_.dataDir);
+    if (!lock_->Held()) std::fprintf(stderr, "veldrake: %s; this one plays without saving\n", lock_->Why().c_str());
     Boot();
 }
 
@@ -46,17 +52,30 @@ void Game::Boot() {
     };
     // Every start signs in afresh, as a new launch does; without an account folder: signed out.
     services::InstallPlatformClient(services::MakeGameServices(options_.accountDir, options_.dataDir));
+    // Likewise a fresh advertising client, reached by the game as services::PlatformAds().
+    ads_ = std::make_shared<services::LocalAds>(options_.ads);
+    services::InstallAdsClient(ads_);
     assets_ = std::make_unique<content::Assets>();
     try {
         content::BuildScene(*assets_, {options_.contentDir, options_.dataDir});
+        AdOverlay::Attach(engine_->scene, ads_);
     } catch (...) {
         Shutdown();
         throw;
     }
+    if (!lock_->Held()) SaveManager::Instance()->RefuseSaving(lock_->Why());
     console_ = std::make_unique<Console>(*this);
 }
 
+bool Game::savesAllowed() const { return lock_ && lock_->Held(); }
+
+void Game::Leave() {
+    if (engine_ && SaveManager::Exists()) SaveManager::Instance()->SaveOnLeave();
+}
+
 void Game::Shutdown() {
+    // Closing as a player would: what a run credited is kept, and a cloud write gets its moment.
+    if (engine_ && console_ && SaveManager::Exists()) SaveManager::Instance()->SaveOnQuit();
     console_.reset();
     engine_.reset();
     assets_.reset();

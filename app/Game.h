@@ -9,6 +9,7 @@
 #include "content/scene/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiInput.h"
+#include "services/LocalAds.h"
 
 struct GameOptions {
     std::string dataDir;                  // the private data folder; empty: a fresh temporary one
@@ -17,7 +18,10 @@ struct GameOptions {
     std::optional<uint64_t> seed;         // fixes every random draw
     std::string lang;                     // the device's system language; empty: read from the system
     bool echoLog = false;                 // debug log to stderr
+    services::LocalAdsSettings ads;       // the local advertising stand-in of every start
 };
+
+class DataFolderLock;
 
 class Game {
 public:
@@ -34,17 +38,25 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     Console& console() { return *console_; }
+    // The advertising client of this start (the local stand-in).
+    services::LocalAds& ads() { return *ads_; }
     const GameOptions& options() const { return options_; }
+    // The app goes to the background or loses focus (the window, the driver's `background`).
+    void Leave();
+    // False when another instance holds the data folder: this one plays without saving.
+    bool savesAllowed() const;
 
 private:
     void Boot();
     void Shutdown();
     GameOptions options_;
     std::string tempDir_;
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<content::Assets> assets_;
     std::unique_ptr<Console> console_;
     engine::UiInput uiInput_;
+    std::shared_ptr<services::LocalAds> ads_;
     std::optional<engine::LocalClock> carriedClock_;
     uint64_t restarts_ = 0;
 };

@@ -67,8 +67,13 @@ int RunWindow(const CommandLine& cl) {
     };
     platform->events.console = &console;
     platform->events.onDeviceReset = [&renderer] { renderer->ReloadTextures(); };
+    // Leaving (focus lost, the background) saves the record and, as a hook of its own, pauses a run.
+    platform->events.onLeave = [&game] {
+        game.Leave();
+        PauseController::Instance()->FocusLost();
+    };
 
-    // Escape (a phone's back key) is the game's back key; focus loss and the background pause a run.
+    // Escape (a phone's back key) is the game's back key; a minimised window pauses a run too.
     DesktopWindow desktop(platform->window(), game.engine().input, &console);
     if (place) desktop.Restore(*place);
     platform->events.onBack = [] { PauseController::Instance()->Back(); };

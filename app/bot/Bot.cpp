@@ -192,7 +192,7 @@ void Bot::TouchZone(bool right) {
         for (float dy : {0.f, 1.2f, -1.2f, 2.2f, -2.2f, 3.f, -3.f}) {
             const engine::Vec2 world{centre.x, centre.y + dy};
             const engine::Vec2 screen = cam->WorldToScreen(world);
-            if (engine::HitTestUi(eng.scene, screen) || eng.physics.OverlapPoint(world) != c) continue;
+            if (engine::HitTestUi(eng.scene, screen) || eng.physics.TouchPoint(world) != c) continue;
             eng.input.BeginTouch(0, screen);
             sinceTap_ = 0;
             return;

@@ -32,7 +32,13 @@ void Input::MarkOverUi(int fingerId) {
     Publish();
 }
 
+void Input::Wheel(Vec2 screen, float notches) {
+    wheel_ += notches;
+    wheelAt_ = screen;
+}
+
 void Input::NextFrame() {
+    wheel_ = 0;
     // Touches that ended were reported with phase Ended for one frame; drop them now.
     std::erase_if(held_, [](const Held& h) { return h.t.phase == TouchPhase::Ended; });
     for (auto& h : held_) {

@@ -26,6 +26,11 @@ public:
     void EndTouch(int fingerId);
     // Marks a touch as taken by the interface (a button or slider under it).
     void MarkOverUi(int fingerId);
+    // The mouse wheel turned by `notches` (positive: away from the player) with the pointer at
+    // `screen`; seen during the next frame only.
+    void Wheel(Vec2 screen, float notches);
+    float wheelNotches() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelAt_; }
     // Called by the frame loop before the per-frame hooks: ages the phases of last frame.
     void NextFrame();
 
@@ -33,6 +38,8 @@ private:
     struct Held { Touch t; bool held; bool ending; };
     std::vector<Held> held_;
     std::vector<Touch> touches_;
+    float wheel_ = 0;
+    Vec2 wheelAt_;
     void Publish();
 };
 

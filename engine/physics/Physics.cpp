@@ -278,10 +278,13 @@ void PhysicsWorld::ReportContacts() {
     touching_ = std::move(now);
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vec2 world) const {
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 world) const { return NewestAt(world, false); }
+Collider2D* PhysicsWorld::TouchPoint(Vec2 world) const { return NewestAt(world, true); }
+
+Collider2D* PhysicsWorld::NewestAt(Vec2 world, bool touchOnly) const {
     for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
         Collider2D* c = *it;
-        if (!c->fixture_ || !Usable(c->gameObject())) continue;
+        if (!c->fixture_ || !Usable(c->gameObject()) || (touchOnly && !c->touchable)) continue;
         if (c->fixture_->TestPoint({world.x, world.y})) return c;
     }
     return nullptr;

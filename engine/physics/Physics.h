@@ -64,6 +64,8 @@ public:
     float radius = 0.5f;
     Vec2 offset{};
     bool isTrigger = false;
+    // False keeps the collider out of the touch query (zones that overlap what a finger presses).
+    bool touchable = true;
 
     Rigidbody2D* attachedRigidbody() const;
     // True when the world point lies inside the collider.
@@ -92,6 +94,8 @@ public:
     void Step(float dt);
     // The collider at a world point: the newest one whose shape contains it, or nothing.
     Collider2D* OverlapPoint(Vec2 world) const;
+    // What a finger at a world point touches: the newest touchable collider there, or nothing.
+    Collider2D* TouchPoint(Vec2 world) const;
     void Forget(Collider2D* c);
     void Forget(Rigidbody2D* rb);
     b2World& world() { return *world_; }
@@ -100,6 +104,7 @@ private:
     void Attach(Collider2D* c);
     void EnsureBody(Rigidbody2D* rb);
     void ReportContacts();
+    Collider2D* NewestAt(Vec2 world, bool touchOnly) const;
     std::unique_ptr<b2World> world_;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;

@@ -63,6 +63,12 @@ void EventRouter::Handle(const SDL_Event& e, Input& input, Vec2 windowSize) {
     }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         ReleaseAll(input);
+        if (onLeave) onLeave();
+        return;
+    }
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+        ReleaseAll(input);
+        if (onLeave) onLeave();
         return;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat && console &&
@@ -79,10 +85,13 @@ void EventRouter::Handle(const SDL_Event& e, Input& input, Vec2 windowSize) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            input.BeginTouch(0, lb.ToLogical({float(e.button.x), float(e.button.y)}), true);
+            mouseAt_ = lb.ToLogical({float(e.button.x), float(e.button.y)});
+            input.BeginTouch(0, mouseAt_, true);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouseAt_ = lb.ToLogical({float(e.motion.x), float(e.motion.y)});
+            if (!mouseDown_) break;
             input.MoveTouch(0, lb.ToLogical({float(e.motion.x), float(e.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
@@ -91,6 +100,13 @@ void EventRouter::Handle(const SDL_Event& e, Input& input, Vec2 windowSize) {
             input.EndTouch(0);
             mouseDown_ = false;
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0) input.Wheel(mouseAt_, notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

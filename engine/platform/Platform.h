@@ -29,6 +29,7 @@ class EventRouter {
 public:
     std::function<void()> onBack;
     std::function<void()> onDeviceReset;  // the renderer lost its textures
+    std::function<void()> onLeave;        // focus lost or the app sent to the background
     ConsoleOverlay* console = nullptr;
     bool quit = false;
 
@@ -40,6 +41,7 @@ public:
 private:
     int FingerSlot(long long touchId, long long fingerId, bool create);
     bool mouseDown_ = false;
+    Vec2 mouseAt_;  // where the pointer was last seen, for the wheel
     std::map<std::pair<long long, long long>, int> fingers_;
 };
 

@@ -45,7 +45,10 @@ void Rigidbody2D::Reflect(reflect::Builder<Rigidbody2D>& b) {
     b.get("rotation", [](Rigidbody2D& r) { return r.rotation(); }).op("MoveRotation", &Rigidbody2D::MoveRotation);
 }
 void Collider2D::Reflect(reflect::Builder<Collider2D>& b) {
-    b.field("isTrigger", &Collider2D::isTrigger).field("size", &Collider2D::size).field("offset", &Collider2D::offset);
+    b.field("isTrigger", &Collider2D::isTrigger)
+        .field("size", &Collider2D::size)
+        .field("offset", &Collider2D::offset)
+        .field("touchable", &Collider2D::touchable);
 }
 void Camera::Reflect(reflect::Builder<Camera>& b) { b.field("orthographicSize", &Camera::orthographicSize); }
 void Light2D::Reflect(reflect::Builder<Light2D>& b) { b.field("intensity", &Light2D::intensity); }

@@ -238,7 +238,10 @@ void Renderer::DrawUi(Object& o, Color tint, Vec2 shift) {
         return;
     }
     if (rect) DrawUiOwn(o, Shifted(rect->screenRect(), shift), tint);
+    bool clip = rect && rect->clipChildren;
+    if (clip) PushClip(Shifted(rect->screenRect(), shift));
     for (Object* ch : o.children()) DrawUi(*ch, tint, shift);
+    if (clip) PopClip();
 }
 
 void Renderer::DrawUiOwn(Object& o, const Rect& r, Color tint) {

@@ -27,6 +27,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};   // point of this rectangle placed there, 0..1
     Vec2 offset{};            // pixels from the anchor
     Vec2 size{100, 100};      // pixels; a negative value stretches to the parent less that many pixels
+    bool clipChildren = false;  // children are drawn and touched only inside this rectangle
 
     // The rectangle on the logical screen, from the parents' rectangles.
     Rect screenRect() const;

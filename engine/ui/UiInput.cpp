@@ -1,6 +1,7 @@
 #include "engine/ui/UiInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Scene.h"
 
@@ -16,15 +17,28 @@ T* Enabled(const Object& o) {
 
 bool Targetable(const Object& o) {
     if (!o.GetComponent<UiRect>()) return false;
-    if (Enabled<Button>(o) || Enabled<Slider>(o)) return true;
+    if (Enabled<Button>(o) || Enabled<Slider>(o) || Enabled<UiScrollList>(o)) return true;
     auto* img = Enabled<UiImage>(o);
     return img && img->raycastTarget;
 }
 
-void Collect(Object& o, std::vector<Object*>& out) {
+// A target, and the rectangle its clipping ancestors leave of the screen.
+struct Target {
+    Object* object;
+    Rect clip;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+void Collect(Object& o, Rect clip, std::vector<Target>& out) {
     if (!o.activeSelf() || o.isDestroyed()) return;
-    if (Targetable(o)) out.push_back(&o);
-    for (Object* ch : o.children()) Collect(*ch, out);
+    if (Targetable(o)) out.push_back({&o, clip});
+    if (auto* r = o.GetComponent<UiRect>(); r && r->clipChildren) clip = Intersect(clip, r->screenRect());
+    for (Object* ch : o.children()) Collect(*ch, clip, out);
 }
 
 }  // namespace
@@ -47,17 +61,23 @@ std::vector<Object*> CanvasRootsInOrder(const Scene& scene) {
 }
 
 UiHit HitTestUi(const Scene& scene, Vec2 p) {
-    std::vector<Object*> order;
-    for (Object* root : CanvasRootsInOrder(scene)) Collect(*root, order);
+    std::vector<Target> order;
+    // Outside any clipping rectangle nothing is cut away.
+    const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+    for (Object* root : CanvasRootsInOrder(scene)) Collect(*root, everywhere, order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Object* o = *it;
-        if (!o->GetComponent<UiRect>()->screenRect().Contains(p)) continue;
+        Object* o = it->object;
+        if (!it->clip.Contains(p) || !o->GetComponent<UiRect>()->screenRect().Contains(p)) continue;
         UiHit hit;
         hit.object = o;
         // A picture inside a control acts for the control, as its visuals do.
         for (Object* up = o; up; up = up->parent()) {
             if ((hit.button = Enabled<Button>(*up))) break;
             if ((hit.slider = Enabled<Slider>(*up))) break;
+            if (Enabled<Canvas>(*up)) break;
+        }
+        for (Object* up = o; up; up = up->parent()) {
+            if ((hit.list = Enabled<UiScrollList>(*up))) break;
             if (Enabled<Canvas>(*up)) break;
         }
         return hit;
@@ -84,6 +104,7 @@ bool UiInput::Process(Scene& scene, const Input& input) {
     std::erase_if(held_, [&](const Held& h) {
         for (int i = 0; i < input.touchCount(); ++i)
             if (input.GetTouch(i).fingerId == h.fingerId) return false;
+        if (h.dragging && h.list) h.list->EndDrag();
         return true;
     });
     for (int i = 0; i < input.touchCount(); ++i) {
@@ -94,7 +115,16 @@ bool UiInput::Process(Scene& scene, const Input& input) {
             lastOverUi_ = bool(hit);
             if (!hit) continue;
             took = true;
-            Held h{t.fingerId, nullptr};
+            Held h;
+            h.fingerId = t.fingerId;
+            if (hit.list && !hit.slider) {
+                // Inside a list a touch may yet become a drag: its button waits for the lift.
+                h.list.reset(hit.list);
+                h.button.reset(hit.button);
+                h.start = h.last = t.position;
+                held_.push_back(h);
+                continue;
+            }
             if (hit.button) {
                 hit.button->Press();
             } else if (hit.slider && hit.slider->interactable && hit.slider->isActiveAndEnabled()) {
@@ -106,13 +136,39 @@ bool UiInput::Process(Scene& scene, const Input& input) {
         }
         for (auto& h : held_) {
             if (h.fingerId != t.fingerId) continue;
+            if (h.list) {
+                FollowInList(h, t);
+                continue;
+            }
             Slider* s = h.slider.get();
             if (s && s->interactable && s->isActiveAndEnabled()) s->SetValue(SliderValueAt(*s, t.position.x));
         }
         if (t.phase == TouchPhase::Ended)
             std::erase_if(held_, [&](const Held& h) { return h.fingerId == t.fingerId; });
     }
+    if (float notches = input.wheelNotches(); notches != 0)
+        if (UiHit hit = HitTestUi(scene, input.wheelPosition()); hit.list) hit.list->ScrollBy(-notches * hit.list->wheelStep);
     return took;
+}
+
+void UiInput::FollowInList(Held& h, const Touch& t) {
+    UiScrollList* list = h.list.get();
+    if (!list) return;
+    if (!h.dragging && (std::fabs(t.position.y - h.start.y) > list->dragThreshold ||
+                        std::fabs(t.position.x - h.start.x) > list->dragThreshold)) {
+        h.dragging = true;
+        list->BeginDrag();
+    }
+    if (h.dragging) list->DragBy(t.position.y - h.last.y);
+    h.last = t.position;
+    if (t.phase != TouchPhase::Ended) return;
+    if (h.dragging) {
+        list->EndDrag();
+        return;
+    }
+    // A tap: the button is pressed if the finger lifts over it, as it still is under the finger.
+    Button* b = h.button.get();
+    if (b && b->usable() && HitTestUi(list->object().scene(), t.position).button == b) b->Press();
 }
 
 }  // namespace engine

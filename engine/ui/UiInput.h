@@ -1,11 +1,14 @@
 #pragma once
 // Touches to interface actions: a touch that begins on a button presses it, one that begins on a
-// slider drags it while held. Logic only, shared by the window and the headless driver.
+// slider drags it while held, one that begins in a scroll list drags the list (a button in a
+// list presses when the finger lifts without having moved); the wheel scrolls the list under the
+// pointer. Logic only, shared by the window and the headless driver.
 #include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiScrollList.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ struct UiHit {
     Object* object = nullptr;  // the topmost button, slider or raycast-target image under the point
     Button* button = nullptr;  // the button it belongs to (itself or an ancestor), if any
     Slider* slider = nullptr;  // likewise for a slider
+    UiScrollList* list = nullptr;  // the scroll list it lies in, if any
     explicit operator bool() const { return object != nullptr; }
 };
 UiHit HitTestUi(const Scene& scene, Vec2 screen);
@@ -38,9 +42,15 @@ public:
 
 private:
     struct Held {
-        int fingerId;
+        int fingerId = 0;
         Ref<Slider> slider;  // empty: a touch the interface took without dragging anything
+        Ref<UiScrollList> list;  // a touch in a list: a tap on `button` or a drag of the list
+        Ref<Button> button;
+        Vec2 start;
+        Vec2 last;
+        bool dragging = false;
     };
+    void FollowInList(Held& h, const Touch& t);
     std::vector<Held> held_;
     bool lastOverUi_ = false;
 };

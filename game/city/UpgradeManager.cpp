@@ -1,5 +1,7 @@
 #include "game/city/UpgradeManager.h"
 
+#include <algorithm>
+
 #include "engine/device/Device.h"
 #include "game/city/Building.h"
 #include "game/core/LevelController.h"
@@ -72,7 +74,8 @@ void UpgradeManager::CheckUpgrades() {
 }
 
 float UpgradeManager::CheckUpgrade(UpgradeProfile* profile) {
-    const int L = profile->currentLevel;
+    // A level past any era's limit is not one the game makes; it must not make the loop long.
+    const int L = std::min(profile->currentLevel, 1000);
     const float b = profile->baseValue, c = profile->UpgradeCoef;
     if (L == 0) return profile->isSkill ? 0.f : b;
     if (L == 1 && profile->isSkill) return b;

@@ -41,7 +41,7 @@ void InputManager::Update() {
     engine::Vec2 world = cam ? cam->ScreenToWorld(touch.position) : touch.position;
     tap3D = {world.x, world.y, 0};
     tap2D = world;
-    hit.reset(Current().physics.OverlapPoint(world));
+    hit.reset(Current().physics.TouchPoint(world));
     if (!hit) {
         isTapped = false;
         return;

@@ -4,6 +4,7 @@
 #include "game/city/Building.h"
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
+#include "game/core/Amounts.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/threats/MonsterUnit.h"
@@ -105,7 +106,7 @@ engine::Routine LevelController::FaithBankStep() {
         PeopleBonusPerSec = faithBank;
         float share = Cultists * float(faithBank);
         share = share * float(AirShipManager::Instance()->FaithExp);
-        faithBank += engine::RoundToInt(share);
+        amounts::AddTo(faithBank, engine::RoundToInt(share));
         MainGameManager::Instance()->SetFaith(faithBank);
         faithBank = 0;
     }

@@ -7,6 +7,7 @@
 #include "game/city/DreamManager.h"
 #include "game/city/SpecializationManager.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
 #include "game/core/InputManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
@@ -124,12 +125,12 @@ void LevelController::RiseDifficult() {
         CurrentDifficultStage += 1;
         if (k % 2 == 0) CurrentDifficultCoef += s;
         durationBonusFaith += s;
-        ExtraFaith += engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 8.f);
+        amounts::AddTo(ExtraFaith, engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 8.f));
         ui->SetStage(currentDifAmount, CurrentDifficultStage);
         currentDifAmount = 0;
     } else {
         profitBonusFaith += s;
-        ExtraFaith += engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 4.f);
+        amounts::AddTo(ExtraFaith, engine::RoundToInt(profitBonusFaith * (durationBonusFaith * P) * 4.f));
         CurrentDifficultCoef += s;
     }
     countBaseStages = k + 1;

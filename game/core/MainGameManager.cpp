@@ -3,6 +3,7 @@
 #include "game/city/Building.h"
 #include "game/city/DreamManager.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
 #include "game/core/LevelController.h"
 #include "game/persistence/SaveManager.h"
 #include "game/threats/DefenceManager.h"
@@ -206,13 +207,13 @@ void MainGameManager::InitGame() {
 }
 
 void MainGameManager::SetFaith(int count) {
-    faithAmount += count;
-    FaithPerSession += count;
+    amounts::AddTo(faithAmount, count);
+    amounts::AddTo(FaithPerSession, count);
     UIManager::Instance()->SetFaithCurrentCount(faithAmount);
 }
 
 void MainGameManager::SetCrystalls(int count) {
-    crystallsAmount += count;
+    amounts::AddTo(crystallsAmount, count);
     UIManager::Instance()->SetCrystallsCurrentCount(crystallsAmount);
 }
 
@@ -268,7 +269,7 @@ void MainGameManager::CheckHigh() {
 }
 
 void MainGameManager::GetDoubleBonus() {
-    faithAmount += 2 * FaithBonusAmount;
+    amounts::AddTo(faithAmount, amounts::SaturatingMul(2, FaithBonusAmount));
     UIManager::Instance()->SetFaithCurrentCount(faithAmount);
     FaithPerSession = FaithBonusAmount = CrystallsPerSession = 0;
     UIManager::Instance()->ToggleResources(false, false, false);

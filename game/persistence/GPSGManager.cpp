@@ -8,6 +8,7 @@ using services::SavedGameRequestStatus;
 services::SavedGameClient* GPSGManager::savedGameClient = nullptr;
 std::optional<services::SavedGameMetadata> GPSGManager::gameMetadata;
 LocalDateTime GPSGManager::startDataTime{};
+services::PlayedTime GPSGManager::playedFloor{0};
 
 namespace {
 
@@ -19,6 +20,7 @@ struct State {
     unsigned generation = 0;
     bool writing = false;
     std::optional<services::Bytes> waiting;
+    std::function<void(const services::Bytes&, services::PlayedTime)> onSynced;
 };
 
 State& S() {
@@ -42,6 +44,16 @@ LocalDateTime GPSGManager::Now() { return S().clock ? S().clock() : LocalNow(); 
 
 void GPSGManager::SetClock(LocalClockFn clock) { S().clock = std::move(clock); }
 
+void GPSGManager::SetOnSynced(std::function<void(const services::Bytes&, services::PlayedTime)> onSynced) {
+    S().onSynced = std::move(onSynced);
+}
+
+services::PlayedTime GPSGManager::PlayedTime() {
+    // A clock set back must not take played time away.
+    auto span = std::max(std::chrono::duration_cast<services::PlayedTime>(Now() - startDataTime), services::PlayedTime{0});
+    return playedFloor + span;
+}
+
 void GPSGManager::SetLog(std::function<void(const std::string&)> log) { S().log = std::move(log); }
 
 void GPSGManager::Log(const std::string& line) {
@@ -58,17 +70,23 @@ void GPSGManager::Reset() {
     S().client.reset();
     S().writing = false;
     S().waiting.reset();
+    S().onSynced = nullptr;
     savedGameClient = nullptr;
     gameMetadata.reset();
     startDataTime = {};
+    playedFloor = {};
 }
 
 void GPSGManager::Init(bool debug) {
     auto clock = S().clock;
     auto log = S().log;
+    auto onSynced = S().onSynced;
+    auto floor = playedFloor;
     Reset();
     S().clock = clock;
     S().log = log;
+    S().onSynced = onSynced;
+    playedFloor = floor;
     S().client = services::PlatformClient();
     S().client->Initialize(services::ClientConfiguration{.savedGamesEnabled = true});
     S().client->SetDebugLogging(debug);
@@ -149,16 +167,23 @@ void GPSGManager::Commit(services::Bytes data) {
     auto span = std::max(std::chrono::duration_cast<services::PlayedTime>(now - startDataTime), services::PlayedTime{0});
     services::SavedGameMetadataUpdate update;
     update.description = "Saved " + FormatLocalDateTime(now, "%c");
-    update.playedTime = gameMetadata->totalTimePlayed + span;
-    savedGameClient->CommitUpdate(*gameMetadata, update, std::move(data),
-                                  SameLaunch([](Status status, std::optional<services::SavedGameMetadata> metadata) {
-                                      // An error leaves no metadata, so the next write opens again.
-                                      gameMetadata = status == Status::Success ? metadata : std::nullopt;
-                                      if (status != Status::Success)
-                                          Log(std::string("Cloud commit status: ") + services::ToString(status));
-                                      FinishWrite();
-                                  }));
+    // Never less than this device has played: an unsent record that wins at start-up must
+    // keep winning once it is in the cloud.
+    auto played = std::max(gameMetadata->totalTimePlayed, playedFloor) + span;
+    update.playedTime = played;
+    services::Bytes sent = data;
+    savedGameClient->CommitUpdate(
+        *gameMetadata, update, std::move(data),
+        SameLaunch([sent = std::move(sent), played](Status status, std::optional<services::SavedGameMetadata> metadata) {
+            // An error leaves no metadata, so the next write opens again.
+            gameMetadata = status == Status::Success ? metadata : std::nullopt;
+            if (status != Status::Success) Log(std::string("Cloud commit status: ") + services::ToString(status));
+            bool synced = status == Status::Success && !S().waiting;
+            FinishWrite();
+            if (synced && S().onSynced) S().onSynced(sent, played);
+        }));
     startDataTime = now;
+    playedFloor = played;
 }
 
 void GPSGManager::FinishWrite() {

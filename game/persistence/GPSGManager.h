@@ -26,6 +26,13 @@ public:
 
     static bool IsAuthenticated();
 
+    // The played time this device's progress has reached, as the next commit would count it:
+    // the floor (the last total committed or taken over) plus the wall-clock time since.
+    static services::PlayedTime playedFloor;
+    static services::PlayedTime PlayedTime();
+    // Told the bytes of each commit that landed with no newer write waiting behind it.
+    static void SetOnSynced(std::function<void(const services::Bytes&, services::PlayedTime)> onSynced);
+
     static void Init(bool debug);
     static void Auth(std::function<void(bool)> callback);
     static void OpenSaveData(const std::string& fileName, OpenCallback callback);

@@ -4,6 +4,7 @@
 #include "game/city/AirShipManager.h"
 #include "game/city/DreamManager.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/AdsManager.h"
@@ -303,7 +304,7 @@ void UIManager::DoubleBonus() { AdsManager::Instance()->ShowRewarded(false); }
 void UIManager::GrabBonus() {
     auto* main = MainGameManager::Instance();
     SoundManager::Instance()->TapSound();
-    main->faithAmount += main->FaithBonusAmount;
+    amounts::AddTo(main->faithAmount, main->FaithBonusAmount);
     SetFaithCurrentCount(main->faithAmount);
     main->FaithBonusAmount = 0;
     main->FaithPerSession = 0;

@@ -142,7 +142,7 @@ TEST_F(StartupTest, FailuresOnTheWayToTheCloudFallBackToTheFile) {
     } cases[] = {
         {"sign-in fails", [](auto& s) { s.signInFails = true; }, false},
         {"open times out", [](auto& s) { s.open.failWith = Status::Timeout; }, false},
-        {"read fails", [](auto& s) { s.read.failWith = Status::InternalError; }, true},
+        {"read fails", [](auto& s) { s.read.failWith = Status::InternalError; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +156,7 @@ TEST_F(StartupTest, FailuresOnTheWayToTheCloudFallBackToTheFile) {
         Settle();
         EXPECT_EQ(Get("MainGameManager.NoralHigh"), 4);
         EXPECT_EQ(ReadText(file()), EncodePlayerParams(Record(4, 9)));
-        // After a failed read the open's metadata is known and Load's save commits the file's record.
+        // The cloud may hold newer progress than the file: nothing is committed over it unread.
         EXPECT_EQ(CloudText(), EncodePlayerParams(c.cloudWrittenAfter ? Record(4, 9) : Record(20, 2000)));
         game_.reset();
     }
@@ -238,6 +238,157 @@ TEST_F(StartupTest, ConsoleShowsTheRecordAndTheCloud) {
     EXPECT_EQ(save["pp"]["normalHighscore"], 5);
     EXPECT_EQ(save["signedIn"], true);
     EXPECT_EQ(save["cloudVersions"], versions);
+}
+
+// ---- the app's lifecycle and the cloud ----
+
+TEST_F(StartupTest, ASaveThatNeverReachedTheCloudWinsTheNextStartAndIsSent) {
+    struct Case {
+        const char* name;
+        std::function<void(services::LocalGameServicesSettings&)> commit;
+    } cases[] = {
+        // The quit waits for the write under way, which lands.
+        {"commit lands during the quit", [](auto& s) { s.commit.delayFrames = 40; }},
+        // The write is lost with the app: the device remembers it was not sent.
+        {"commit fails", [](auto& s) { s.commit.failWith = Status::Timeout; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder scratch;
+        base = scratch.path();
+        std::filesystem::create_directories(data());
+        PlayerParams cloud = Record(3, 0);
+        cloud.Crystalls = 100;
+        CloudHolds(EncodePlayerParams(cloud));
+        Start(true);
+        Settle();
+        ASSERT_EQ(Get("MainGameManager.CurrentCrystallsAmount"), 100);
+        c.commit(Cloud().Settings());
+        Ok("call MainGameManager.SetCrystalls(7)");
+        Ok("call MainGameManager.Save()");
+        EXPECT_EQ(Ok("get SaveManager.cloudWriting"), "true");
+        game_.reset();  // the player closes the app with the write in flight
+
+        Start(true);
+        Settle();
+        EXPECT_EQ(Get("MainGameManager.CurrentCrystallsAmount"), 107);
+        EXPECT_EQ(DecodePlayerParams(ReadText(file())).record->Crystalls, 107);
+        EXPECT_EQ(DecodePlayerParams(CloudText()).record->Crystalls, 107);
+        game_.reset();
+    }
+}
+
+TEST_F(StartupTest, AfterAFailedCloudReadNothingIsCommittedUntilARetryReadsIt) {
+    struct Case {
+        const char* name;
+        long long localPlayedMs;  // what the device's mark says it has played
+        int expectedHigh;         // the record kept once the cloud is read
+    } cases[] = {
+        {"the cloud was played longer", 0, 20},
+        {"this device played longer", 3 * 3600 * 1000LL, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder scratch;
+        base = scratch.path();
+        std::filesystem::create_directories(data());
+        WriteText(file(), EncodePlayerParams(Record(4, 9)));
+        if (c.localPlayedMs)
+            WriteText(data() / "veldrakeData.cloud.json",
+                      "{\"sent\":false,\"playedMs\":" + std::to_string(c.localPlayedMs) + "}");
+        CloudHolds(EncodePlayerParams(Record(20, 2000)));
+        Start(true);
+        Cloud().Settings().read.failWith = Status::InternalError;
+        Settle();
+        EXPECT_EQ(Get("MainGameManager.NoralHigh"), 4);
+        EXPECT_EQ(Ok("get SaveManager.cloudReadPending"), "true");
+        Ok("call MainGameManager.Save()");
+        Settle();
+        EXPECT_EQ(CloudText(), EncodePlayerParams(Record(20, 2000))) << "committed over an unread cloud";
+
+        Cloud().Settings().read.failWith.reset();
+        Frames(int(Num("SaveManager.cloudRetryFrames")) + 60);
+        EXPECT_EQ(Ok("get SaveManager.cloudReadPending"), "false");
+        EXPECT_EQ(Get("MainGameManager.NoralHigh"), c.expectedHigh);
+        EXPECT_EQ(DecodePlayerParams(ReadText(file())).record->normalHighscore, c.expectedHigh);
+        EXPECT_EQ(DecodePlayerParams(CloudText()).record->normalHighscore, c.expectedHigh);
+        game_.reset();
+    }
+}
+
+TEST_F(StartupTest, LeavingDuringARunKeepsWhatTheRunCredited) {
+    std::filesystem::create_directories(data());
+    PlayerParams before = Record(6, 40);
+    before.currentStage = 2;
+    WriteText(file(), EncodePlayerParams(before));
+    Start(false);
+    Settle();
+    Ok("set MainGameManager.isTutorialPassed true");
+    Ok("call LevelController.mainHouse.SetMainHouse()");
+    // A city that weighs nothing keeps the platform level for as long as the test waits.
+    Ok("set LevelController.mainHouse.weight 0");
+    for (int i = 0, n = Get("LevelController.buildingsPool.length"); i < n; ++i)
+        Ok("set LevelController.buildingsPool." + std::to_string(i) + ".weight 0");
+    Ok("call MainGameManager.SetDifficlut(0)");
+    Ok("call LevelController.StartLevel()");
+    Frames(60 * 12);
+    ASSERT_EQ(Ok("get LevelController.isRunning"), "true");
+    int earned = Get("MainGameManager.CurrentFaithAmount");
+    ASSERT_GT(earned, 40) << "the city earned nothing to keep";
+
+    for (const char* how : {"background", "quit"}) {
+        SCOPED_TRACE(how);
+        Frames(60 * 3);
+        int faith = Get("MainGameManager.CurrentFaithAmount");
+        ASSERT_EQ(Ok("get LevelController.isRunning"), "true");
+        if (std::string(how) == "background") Ok("background");
+        else game_.reset();
+        PlayerParams saved = DecodePlayerParams(ReadText(file())).record.value();
+        EXPECT_EQ(saved.Faith, faith);
+        // The rest is the record as the run found it.
+        EXPECT_EQ(saved.currentStage, 2);
+        EXPECT_EQ(saved.normalHighscore, 6);
+    }
+    // The next start is at the menu with the faith kept.
+    Start(false);
+    Settle();
+    EXPECT_EQ(Ok("get LevelController.isRunning"), "false");
+    EXPECT_GT(Get("MainGameManager.CurrentFaithAmount"), earned);
+}
+
+TEST_F(StartupTest, ValuesBeyondWhatTheGameReachesAreBroughtToTheirLimitsAndLogged) {
+    std::filesystem::create_directories(data());
+    PlayerParams wild = Record(5, 10);
+    wild.MoreHouses = 2147483647;
+    wild.Comfort = 1000;
+    wild.currentStage = 2147483647;
+    wild.nightmareHighscore = -3;
+    wild.Crystalls = -20;
+    wild.Language = 7;
+    wild.SkullSkin = 9;
+    WriteText(file(), EncodePlayerParams(wild));
+    Start(false);
+    Settle();
+    const int moreHousesTop = Get("UpgradeManager.profilesPool.0.MaxLevels.3");
+    EXPECT_EQ(Get("UpgradeManager.MoreHousesI"), moreHousesTop);
+    EXPECT_LT(Get("UpgradeManager.ComfortI"), 1000);
+    EXPECT_EQ(Get("MainGameManager.savedStages"), 100000);
+    EXPECT_EQ(Get("MainGameManager.NightmareHigh"), 0);
+    EXPECT_EQ(Get("MainGameManager.CurrentCrystallsAmount"), 0);
+    EXPECT_EQ(Get("LocalizationManager.Lang"), 1);
+    EXPECT_EQ(Get("SkinsManager.SkullSkin"), 1);
+    // In range values are untouched, and the record written back holds the limits.
+    EXPECT_EQ(Get("MainGameManager.NoralHigh"), 5);
+    PlayerParams saved = DecodePlayerParams(ReadText(file())).record.value();
+    EXPECT_EQ(saved.MoreHouses, moreHousesTop);
+    EXPECT_EQ(saved.currentStage, 100000);
+    EXPECT_NE(Logged().find("MoreHouses 2147483647 is outside"), std::string::npos) << Logged();
+    // A member of the wrong type still rejects the whole record, as before.
+    game_.reset();
+    WriteText(file(), R"({"Faith":"lots"})");
+    Start(false);
+    Settle();
+    EXPECT_EQ(Get("MainGameManager.CurrentFaithAmount"), 10) << "the backup stands in for it";
 }
 
 }  // namespace
