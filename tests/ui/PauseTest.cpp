@@ -136,6 +136,19 @@ TEST_F(Pause, TheBackKeyOverTheResultPanelTakesTheBonusOnceItsGuardIsOver) {
     EXPECT_TRUE(Shown("MainMenu"));
 }
 
+TEST_F(Pause, TheBackKeyOverTheCardsPausesForTheyHaveNoWayOut) {
+    Run();
+    Ok("call SpecializationManager.OpenWindow()");
+    Frames(31);
+    Ok("back");
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Dump()["specializationWindow"]["open"].get<bool>()) << "no card was picked";
+    Ok("back");
+    EXPECT_FALSE(Paused()) << "back again resumes";
+    EXPECT_TRUE(Shown("SpecWindow"));
+    EXPECT_TRUE(Stopped());
+}
+
 struct Guard : Pause {
     // The middle card's centre on the screen.
     static constexpr const char* kMiddleCard = "touch 640 400";
