@@ -9,6 +9,8 @@
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
+#include "app/WindowSession.h"
+#include "engine/audio/MixerBackend.h"
 #include "app/bot/Bot.h"
 #include "content/scene/Tuning.h"
 #include "engine/platform/Platform.h"
@@ -19,7 +21,8 @@ namespace {
 nlohmann::json RunJson(const BotRun& r) {
     return {{"run", r.run},           {"difficulty", r.difficulty}, {"stage", r.stage},     {"faith", r.faith},
             {"bonus", r.bonus},       {"ended", r.ending},          {"frames", r.frames},   {"seconds", r.seconds},
-            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen}};
+            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen},
+            {"era", r.era},           {"upgrades", r.upgradesBought}, {"airship", r.airshipTaken}};
 }
 
 nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {
@@ -42,7 +45,9 @@ nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {
             {"meanStage", n ? stages / double(n) : 0.0},
             {"bestStage", best},
             {"nights", nights},
-            {"endings", endings}};
+            {"endings", endings},
+            {"erasReached", bot.highestEra() + 1},
+            {"upgradesBought", bot.upgradesBought()}};
 }
 
 }  // namespace
@@ -90,13 +95,16 @@ int RunBot(const CommandLine& cl) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     if (platform) {
-        engine::RunOptions ro;
-        ro.beforePresent = [&] {
-            bot.Observe();
-            if (done() || stuck()) platform->events.quit = true;
-            else bot.Act();
-        };
-        engine::RunWindowed(game->engine(), *platform, *renderer, ro);
+        // In a window the bot plays with sound, the art made behind the loading cover.
+        std::string error;
+        if (auto mixer = engine::MixerBackend::Open(&error)) game->engine().audio.SetBackend(std::move(mixer));
+        WindowSession session(*game, *platform, *renderer, MediaFolder(cl.cacheDir));
+        if (session.ShowCover())
+            session.Play([&] {
+                bot.Observe();
+                if (done() || stuck()) platform->events.quit = true;
+                else bot.Act();
+            });
     } else {
         while (!done() && !stuck()) bot.Step();
     }

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
+#include "app/WindowSession.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ConsoleOverlay.h"
@@ -23,7 +25,8 @@ int RunWindow(const CommandLine& cl) {
         return 2;
     }
     GameOptions options = cl.game;
-    if (options.dataDir.empty()) {
+    // A script, like headless, starts from a fresh record unless told where one is.
+    if (options.dataDir.empty() && cl.script.empty()) {
         if (char* pref = SDL_GetPrefPath("Veldrake", "Veldrake")) {
             options.dataDir = pref;
             SDL_free(pref);
@@ -44,17 +47,30 @@ int RunWindow(const CommandLine& cl) {
         std::cerr << "veldrake: can't open a window: " << error << "\n";
         return 2;
     }
+    TraceStart("window made");
     auto renderer = engine::Renderer::CreateForWindow(platform->window(), &error);
     if (!renderer) {
         std::cerr << "veldrake: can't draw in the window: " << error << "\n";
         return 2;
     }
     PrepareRenderer(*renderer);
+    TraceStart("window open");
+
+    std::ifstream scriptFile;
+    if (!cl.script.empty() && cl.script != "-") {
+        scriptFile.open(cl.script);
+        if (!scriptFile) {
+            std::cerr << "veldrake: can't read the script " << cl.script << "\n";
+            return 2;
+        }
+    }
 
     Game game(options);
     game.engine().device.openUrl = engine::OpenInBrowser;
     if (auto mixer = engine::MixerBackend::Open(&error)) game.engine().audio.SetBackend(std::move(mixer));
     else std::cerr << "veldrake: " << error << "; playing without sound\n";
+    TraceStart("game built");
+    WindowSession session(game, *platform, *renderer, MediaFolder(cl.cacheDir));
 
     // The same commands as the headless driver, one line at a time.
     engine::ConsoleOverlay console;
@@ -67,13 +83,9 @@ int RunWindow(const CommandLine& cl) {
     };
     platform->events.console = &console;
     platform->events.onDeviceReset = [&renderer] { renderer->ReloadTextures(); };
-    // Leaving (focus lost, the background) saves the record and, as a hook of its own, pauses a run.
-    platform->events.onLeave = [&game] {
-        game.Leave();
-        PauseController::Instance()->FocusLost();
-    };
+    platform->events.onLeave = [&game] { game.Leave(); };
 
-    // Escape (a phone's back key) is the game's back key; a minimised window pauses a run too.
+    // Escape (a phone's back key) is the game's back key; focus loss and the background pause a run.
     DesktopWindow desktop(platform->window(), game.engine().input, &console);
     if (place) desktop.Restore(*place);
     platform->events.onBack = [] { PauseController::Instance()->Back(); };
@@ -82,7 +94,10 @@ int RunWindow(const CommandLine& cl) {
         if (desktop.TakeFocusLost()) PauseController::Instance()->FocusLost();
         if (ui) ui();
     };
-    engine::RunWindowed(game.engine(), *platform, *renderer);
+    if (!session.ShowCover()) return 0;
+    int status = 0;
+    if (!cl.script.empty()) status = session.RunScript(cl.script == "-" ? std::cin : static_cast<std::istream&>(scriptFile), std::cout, cl.script == "-");
+    else session.Play();
     if (!WriteWindowPlace(options.dataDir, desktop.Current(), &problem)) std::cerr << "veldrake: " << problem << "\n";
-    return 0;
+    return status;
 }

@@ -3,10 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "game/city/AirShipBonusProfile.h"
 #include "game/city/UpgradeProfile.h"
 #include "game/city/SpecializationProfile.h"
 #include "game/core/GameTypes.h"
+#include "game/threats/SkillProfile.h"
+#include "game/threats/WeatherProfile.h"
 #include "game/ui/SkinProfiles.h"
+#include "game/ui/StoreStuffProfile.h"
 
 namespace content {
 
@@ -17,6 +21,10 @@ struct Assets {
     std::vector<std::unique_ptr<CitySkinProfile>> citySkins;
     std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<UpgradeProfile>> upgrades;
+    std::vector<std::unique_ptr<AirShipBonusProfile>> airshipBonuses;
+    std::vector<std::unique_ptr<WeatherProfile>> weathers;
+    std::vector<std::unique_ptr<SkillProfile>> skills;
+    std::vector<std::unique_ptr<StoreStuffProfile>> offers;
 };
 
 struct SceneOptions {

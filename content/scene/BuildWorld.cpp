@@ -135,10 +135,12 @@ void BuildWorld(const Assets& assets, const std::string& contentDir) {
     platform.tag = "Platform";
     platform.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Kinematic;
 
-    for (bool right : {true, false}) {
-        Object& zone = MakeSprite(right ? "RightZone" : "LeftZone", nullptr, right ? "touch_right" : "touch_left",
-                                  {right ? 5.45f : -5.45f, 0}, {1.9f, 7.2f}, -50, 0);
-        zone.tag = right ? "Right" : "Left";
+    // Each area sits beside the end its push lifts: "Right" turns the platform clockwise, which
+    // raises the left end, so it lies on the left, and "Left" on the right.
+    for (bool onRight : {true, false}) {
+        Object& zone = MakeSprite(onRight ? "LiftRightZone" : "LiftLeftZone", nullptr, onRight ? "touch_right" : "touch_left",
+                                  {onRight ? 5.45f : -5.45f, 0}, {1.9f, 7.2f}, -50, 0);
+        zone.tag = onRight ? "Left" : "Right";
         auto& col = zone.AddComponent<engine::Collider2D>();
         col.isTrigger = true;
         col.size = {1.9f, 7.2f};

@@ -3,7 +3,6 @@
 #include "content/scene/Builders.h"
 #include "game/city/UpgradeManager.h"
 #include "game/core/MainGameManager.h"
-#include "game/ui/SkinsManager.h"
 
 namespace content {
 
@@ -17,7 +16,7 @@ static void LoadAges(Assets& assets, const std::string& dir) {
     for (size_t i = 0; i < list.size(); ++i) {
         auto age = std::make_unique<AgeProfile>();
         std::string where = "ages." + std::to_string(i);
-        age->name = file.Require(list[i], "name", where).get<std::string>();
+        age->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*age, list[i], where, {}, {"name"});
         if (age->AgeIndex < 0 || age->AgeIndex > 3 || !seen.insert(age->AgeIndex).second)
             file.Fail(where + ".AgeIndex", "eras need the distinct indices 0 to 3");
@@ -25,47 +24,16 @@ static void LoadAges(Assets& assets, const std::string& dir) {
         assets.ages.push_back(std::move(age));
     }
     auto* main = MainGameManager::Instance();
-    const std::string start = file.Require(file.root(), "startAge", "top").get<std::string>();
+    const std::string start = file.Read<std::string>(file.root(), "startAge", "top");
     for (auto& a : assets.ages) {
         main->agePool.push_back(a.get());
         if (a->name == start) main->startAge = a.get();
     }
     if (!main->startAge) file.Fail("startAge", "names no era");
-}
-
-static void LoadCitySkins(Assets& assets, const std::string& dir) {
-    TuningFile file(dir, "skins.json");
-    const json& list = file.Require(file.root(), "citySkins", "top");
-    if (!list.is_array() || list.empty()) file.Fail("citySkins", "expected at least one city skin");
-    auto* skins = SkinsManager::Instance();
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string where = "citySkins." + std::to_string(i);
-        auto skin = std::make_unique<CitySkinProfile>();
-        const json& e = list[i];
-        skin->name = file.Require(e, "name", where).get<std::string>();
-        skin->idSkin = file.Require(e, "idSkin", where).get<int>();
-        skin->cost = file.Require(e, "cost", where).get<int>();
-        skin->isOpen = file.Require(e, "isOpen", where).get<bool>();
-        skin->oneEraForLittleHouses = file.Require(e, "oneEraForLittleHouses", where).get<bool>();
-        skin->nameEN = file.Require(e, "nameEN", where).get<std::string>();
-        skin->nameRU = file.Require(e, "nameRU", where).get<std::string>();
-        if (skin->idSkin != int(i)) file.Fail(where + ".idSkin", "must equal the skin's position in the list");
-        const std::string prefix = file.Require(e, "spritePrefix", where).get<std::string>();
-        std::string* houses[3][4] = {{&skin->type_1_1, &skin->type_1_2, &skin->type_1_3, &skin->type_1_4},
-                                     {&skin->type_2_1, &skin->type_2_2, &skin->type_2_3, &skin->type_2_4},
-                                     {&skin->type_3_1, &skin->type_3_2, &skin->type_3_3, &skin->type_3_4}};
-        for (int t = 0; t < 3; ++t)
-            for (int era = 0; era < 4; ++era)
-                *houses[t][era] = prefix + "house_" + std::to_string(t + 1) + "_" + std::to_string(era + 1);
-        std::string* mains[4] = {&skin->mainHouse1, &skin->mainHouse2, &skin->mainHouse3, &skin->mainHouse4};
-        for (int era = 0; era < 4; ++era) *mains[era] = prefix + "main_" + std::to_string(era + 1);
-        skin->towerBody = prefix + "tower";
-        skin->towerHead = prefix + "tower";
-        skin->towerAmmo = "bolt";
-        skin->preview = prefix + "main_1";
-        skins->citySkinsPool.push_back(skin.get());
-        assets.citySkins.push_back(std::move(skin));
-    }
+    // The era change walks the eras by index.
+    auto* upgrades = UpgradeManager::Instance();
+    upgrades->ageProfiles.assign(4, nullptr);
+    for (auto& a : assets.ages) upgrades->ageProfiles[size_t(a->AgeIndex)] = a.get();
 }
 
 static void LoadUpgrades(Assets& assets, const std::string& dir) {
@@ -77,7 +45,7 @@ static void LoadUpgrades(Assets& assets, const std::string& dir) {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string where = "upgrades." + std::to_string(i);
         auto u = std::make_unique<UpgradeProfile>();
-        u->name = file.Require(list[i], "name", where).get<std::string>();
+        u->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*u, list[i], where, {}, {"name"});
         if (u->MaxLevels.size() != 4) file.Fail(where + ".MaxLevels", "needs one limit per era");
         if (!types.insert(int(u->upgradeType)).second) file.Fail(where + ".upgradeType", "two upgrades of the same type");
@@ -88,7 +56,7 @@ static void LoadUpgrades(Assets& assets, const std::string& dir) {
 
 void LoadAssets(Assets& assets, const std::string& dir) {
     LoadAges(assets, dir);
-    LoadCitySkins(assets, dir);
+    LoadSkinsAndShop(assets, dir);
     LoadUpgrades(assets, dir);
 }
 

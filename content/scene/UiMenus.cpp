@@ -108,6 +108,9 @@ void BuildSettingsPanel(Object& hud) {
     language.wholeNumbers = true;
     settings->Language.reset(&language);
     Text("EnglishName", window, "English", Style(28, kInk, engine::TextAlign::Left), kTop, {345, y}, {130, 50});
+    // The consent answer can be changed here as easily as it was given.
+    Object& consent = Button("ConsentButton", window, "button_grey", kBottom, {0, -18}, {440, 80}, [] { Ui()->ToggleGDPC(true); });
+    Caption(consent, "Data and adverts", "Данные и реклама", 28);
 }
 
 }  // namespace

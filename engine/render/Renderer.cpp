@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/core/Scene.h"
+#include "engine/media/MediaCodec.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,24 +34,6 @@ template <class T>
 T* Enabled(const Object& o) {
     T* c = o.GetComponent<T>();
     return c && c->enabled ? c : nullptr;
-}
-
-// Transparent pixels take their opaque neighbours' colour, so smooth scaling leaves no dark fringe.
-void BleedEdges(Image& img) {
-    Image src = img;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            if (src.at(x, y) >> 24) continue;
-            unsigned r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!src.contains(x + dx, y + dy)) continue;
-                    uint32_t p = src.at(x + dx, y + dy);
-                    if (!(p >> 24)) continue;
-                    r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
-                }
-            if (n) img.at(x, y) = ((r / n) << 16) | ((g / n) << 8) | (b / n);
-        }
 }
 
 Rect Shifted(Rect r, Vec2 s) { return {r.x + s.x, r.y + s.y, r.w, r.h}; }
@@ -106,28 +89,41 @@ void Renderer::ReloadTextures() {
     for (auto& [name, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     sprites_.clear();
+    textureBytes_ = 0;
     text_->Clear();
 }
 
 const Renderer::Tex* Renderer::Sprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+    std::shared_ptr<const Image> shared;
+    Image own;
+    const Image* img = &own;
+    if (imageSource) {
+        if (uploadedThisFrame_ >= uploadBudget) return nullptr;  // next frame
+        MediaState state = imageSource(name, shared);
+        if (state == MediaState::Pending) return nullptr;
+        if (state == MediaState::Ready && shared) img = shared.get();
+    } else if (imageProvider) {
+        own = imageProvider(name);
+        BleedEdges(own);
+    }
     Tex& t = sprites_[name];  // a failed name stays empty: asked once, reported once
-    Image img = imageProvider ? imageProvider(name) : Image{};
-    if (img.empty() || img.pixels.size() < size_t(img.width) * size_t(img.height)) {
+    if (img->empty() || img->pixels.size() < size_t(img->width) * size_t(img->height)) {
         std::fprintf(stderr, "veldrake: no image for sprite '%s'\n", name.c_str());
         return nullptr;
     }
-    BleedEdges(img);
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
     if (!t.texture) {
         std::fprintf(stderr, "veldrake: texture for sprite '%s' failed: %s\n", name.c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t.texture, nullptr, img.pixels.data(), img.width * 4);
+    SDL_UpdateTexture(t.texture, nullptr, img->pixels.data(), img->width * 4);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    t.width = img.width;
-    t.height = img.height;
+    t.width = img->width;
+    t.height = img->height;
+    uploadedThisFrame_ += img->pixels.size() * 4;
+    textureBytes_ += img->pixels.size() * 4;
     return &t;
 }
 
@@ -138,6 +134,7 @@ void Renderer::BeginTarget() {
 }
 
 void Renderer::Draw(const Scene& scene) {
+    uploadedThisFrame_ = 0;
     BeginTarget();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/media/Image.h"
+#include "engine/media/MediaState.h"
 #include "engine/render/Color.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Ui.h"
@@ -38,6 +39,11 @@ public:
 
     // Sprite images by name; asked once per name, the texture is kept.
     std::function<Image(const std::string&)> imageProvider;
+    // Instead of `imageProvider`: answers without waiting. A pending sprite is skipped this frame and
+    // asked again the next; its images come with their edges already bled (engine::BleedEdges).
+    std::function<MediaState(const std::string&, std::shared_ptr<const Image>&)> imageSource;
+    // At most this many bytes of new textures a frame (at least one texture), so no frame hitches.
+    size_t uploadBudget = 8u << 20;
     // False with a message naming the path when it can't be read; labels then draw nothing.
     bool SetFont(const std::string& path, const std::string& boldPath = "");
 
@@ -66,6 +72,8 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& text() { return *text_; }
     size_t spriteTextureCount() const { return sprites_.size(); }
+    size_t textureBytes() const { return textureBytes_; }  // sprite textures resident now
+    size_t uploadedThisFrame() const { return uploadedThisFrame_; }
 
 private:
     Renderer() = default;
@@ -91,6 +99,8 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unordered_map<std::string, Tex> sprites_;
     std::vector<Rect> clips_;
+    size_t uploadedThisFrame_ = 0;
+    size_t textureBytes_ = 0;
 };
 
 }  // namespace engine

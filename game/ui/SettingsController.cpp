@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
+#include "game/core/MainGameManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/SettingsFile.h"
 #include "game/ui/LocalizationManager.h"
@@ -70,5 +71,7 @@ void SettingsController::SetSound() {
 }
 
 void SettingsController::SetLanguage() {
-    if (Language) LocalizationManager::Instance()->SetLanguage(engine::RoundToInt(Language->value()));
+    if (!Language) return;
+    LocalizationManager::Instance()->SetLanguage(engine::RoundToInt(Language->value()));
+    MainGameManager::Instance()->Save();  // a quit before the next save must not lose it
 }

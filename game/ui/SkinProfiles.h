@@ -1,8 +1,10 @@
 #pragma once
-// The three kinds of skin asset: background, platform and city. Sprites are image names.
+// The three kinds of skin asset: background, platform and city. Sprites are image names; layers and
+// decorations are object templates the scene makes from the tuning file.
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/reflect/Reflect.h"
 
 struct SkinProfile {
@@ -10,11 +12,13 @@ struct SkinProfile {
     int indexSkin = 0;
     std::string preview;
     std::string background;
-    std::string firstPlane, secondPlane, thirdPlane;
-    std::vector<std::string> decorations;
+    engine::Ref<engine::Object> firstPlane, secondPlane, thirdPlane;  // may be empty
+    std::vector<engine::Ref<engine::Object>> decorations;
     bool isOpen = false;
     std::string nameRU, nameEN;
     int cost = 0;
+    // Which landscape's decoration anchors this background uses: "sea", "mountain" or "wood".
+    std::string decorationSet;
     static void Reflect(engine::reflect::Builder<SkinProfile>& b);
 };
 

@@ -16,6 +16,7 @@ struct Balance : GameFixture {
         StartGame();
         Frames(2);
         Ok("press GDPCYesButton");
+        Ok("press TutorialNoButton");  // the tutorial's window stops time
         Frames(1);
         Ok("call UIManager.CloseAll()");  // nothing of the interface lies over the platform
         // A run's balance without its city: only the main house weighs.
@@ -203,8 +204,9 @@ TEST_F(Pushes, HoldingAFingerDoesNotRepeatItsPushAndOnlyTheFirstFingerCounts) {
     auto& input = game().engine().input;
     auto* cam = game().engine().mainCamera();
     ASSERT_NE(cam, nullptr);
-    engine::Vec2 right = cam->WorldToScreen({5.4f, 0});
-    engine::Vec2 left = cam->WorldToScreen({-5.4f, 0});
+    // The "Right" area lifts the left end, so it lies beside it.
+    engine::Vec2 right = cam->WorldToScreen({-5.4f, 0});
+    engine::Vec2 left = cam->WorldToScreen({5.4f, 0});
     input.BeginTouch(0, right, true);
     input.BeginTouch(1, left, true);
     Frames(1);

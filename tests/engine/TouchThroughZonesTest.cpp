@@ -13,6 +13,7 @@ struct TouchThroughZones : GameFixture {
         StartGame();
         Frames(2);
         Ok("press GDPCYesButton");
+        Ok("press TutorialNoButton");  // the tutorial's window stops time
         Frames(1);
         Ok("call UIManager.CloseAll()");
         Ok("set LevelController.isGameOver false");

@@ -1,5 +1,5 @@
 #pragma once
-// A game past its first start: the consent answered, the main menu in front of the player.
+// A game past its first start: the consent answered, the tutorial declined, the main menu in front of the player.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,7 @@ protected:
         Ok("clock 12:00 100");
         Frames(5);
         Ok("press GDPCYesButton");
+        Ok("press TutorialNoButton");  // a player who knows the game
         Frames(1);
     }
     void StartRun(const std::string& difficultyButton = "NormalButton") {
