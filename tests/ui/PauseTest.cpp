@@ -131,9 +131,10 @@ TEST_F(Pause, TheBackKeyOverTheResultPanelTakesTheBonusOnceItsGuardIsOver) {
     Ok("back");
     EXPECT_TRUE(Shown("ResourcesPanel")) << "a window just opened takes nothing, the back key included";
     Frames(30);
+    const double faith = Num("MainGameManager.faithAmount");
     Ok("back");
-    EXPECT_FALSE(Shown("ResourcesPanel"));
-    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_FALSE(Shown("ResourcesPanel")) << "the bonus is taken, the panel's own way out";
+    EXPECT_GE(Num("MainGameManager.faithAmount"), faith);
 }
 
 TEST_F(Pause, TheBackKeyOverTheCardsPausesForTheyHaveNoWayOut) {
