@@ -26,6 +26,10 @@ class Scene;
 class Object;
 class Camera;
 class Slider;
+class SpriteRenderer;
+class Light2D;
+class Label;
+class Canvas;
 
 class Renderer {
 public:
@@ -99,6 +103,26 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unordered_map<std::string, Tex> sprites_;
     std::vector<Rect> clips_;
+    // What the frame draws, found again only when the scene's structure changes.
+    void Gather(const Scene& scene);
+    struct WorldLabel {
+        const Label* label;
+        std::vector<const Canvas*> canvases;  // on its object and above it
+    };
+    struct Item {
+        const SpriteRenderer* sr;
+        size_t order;
+    };
+    const Scene* gatheredScene_ = nullptr;
+    uint64_t gatheredVersion_ = ~0ull;
+    std::vector<const SpriteRenderer*> spriteList_;
+    std::vector<WorldLabel> labelList_;
+    std::vector<Canvas*> canvasList_;
+    std::vector<Camera*> cameraList_;  // the first of each object, as FindFirst finds them
+    std::vector<Light2D*> lightList_;
+    std::vector<Item> items_;
+    std::vector<const Label*> labels_;
+    std::vector<Object*> roots_;
     size_t uploadedThisFrame_ = 0;
     size_t textureBytes_ = 0;
 };

@@ -429,3 +429,22 @@ TEST_F(RenderTest, APendingSpriteIsSkippedUntilItComes) {
     EXPECT_EQ(sourced["nothing"], 1);
     EXPECT_TRUE(asked.empty());  // the waiting provider is not asked when a source is set
 }
+
+// The renderer keeps its lists between frames: a sprite added, hidden, shown or destroyed shows so
+// in the very next frame.
+TEST_F(RenderTest, TheDrawnListsFollowTheScene) {
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    SpriteRenderer& sr = Sprite("halves", {2, 1});
+    EXPECT_TRUE(Near(Frame().at(815, 260), kRed));
+    sr.object().SetActive(false);
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    sr.object().SetActive(true);
+    sr.enabled = false;
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    sr.enabled = true;
+    EXPECT_TRUE(Near(Frame().at(815, 260), kRed));
+    engine.scene.Destroy(sr.object());
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));  // gone at once, before the frame's end
+    engine.scene.FlushDestroyed();
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+}
