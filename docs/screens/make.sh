@@ -7,11 +7,12 @@ bin=$(cd "${1:-$here/../../build}" && pwd)/veldrake
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-menu=$'frames 10\npress GDPCYesButton\nframes 2'
+# A second start's menu: the consent given and the first-run tutorial declined.
+menu=$'frames 10\npress GDPCYesButton\nframes 2\npress TutorialNoButton\nframes 2'
 
-shot() {  # NAME LANG SCRIPT
+shot() {  # NAME LANG SCRIPT [OPTIONS...]
     printf '%s\n' "$3" > "$tmp/script.txt"
-    "$bin" --screenshot "$here/$1_$2.png" --frames 1 --script "$tmp/script.txt" --seed 1 --lang "$2" > /dev/null
+    "$bin" --screenshot "$here/$1_$2.png" --frames 1 --script "$tmp/script.txt" --seed 1 --lang "$2" "${@:4}" > /dev/null
 }
 
 # A run held level for 20 seconds by a player who taps the raised side whenever the platform leans
@@ -59,6 +60,17 @@ for lang in en ru; do
     shot run "$lang" "$run"
     # Left alone, the city tips over and the run ends.
     shot result "$lang" "$run"$'\nseconds 30'
+
+    # A run a moment old, past the tutorial's questions.
+    fresh="$menu"$'\nset MainGameManager.isTutorialPassed true\npress StartButton\npress NormalButton\nframes 60'
+    shot pause "$lang" "$fresh"$'\nback\nframes 40'
+    # A finger on the right strip, three frames later: its ring and the strip lit.
+    shot tap "$lang" "$fresh"$'\ntouch 1185 300\nframes 3'
+    # A heavy main house tips the city within about a second; a little over a third of a second
+    # into the fall it is seen going over while the result panel starts to come up.
+    heavy="$menu"$'\nset MainGameManager.isTutorialPassed true\nset LevelController.mainHouse.weight 60\npress StartButton\npress NormalButton'
+    shot tipping "$lang" "$heavy"$'\nframes 92'
+    shot main_menu_4k "$lang" "$menu" --size 3840x2160
 done
 # The busiest pictures (the night's stars, the airship over the sea) are made smaller.
 for f in "$here"/night_*.png "$here"/airship_*.png "$here"/offer_*.png; do python3 "$here/shrink.py" "$f"; done
