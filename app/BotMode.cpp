@@ -22,6 +22,7 @@ nlohmann::json RunJson(const BotRun& r) {
     return {{"run", r.run},           {"difficulty", r.difficulty}, {"stage", r.stage},     {"faith", r.faith},
             {"bonus", r.bonus},       {"ended", r.ending},          {"frames", r.frames},   {"seconds", r.seconds},
             {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen},
+            {"kills", r.kills},         {"monsterTaps", r.monsterTaps}, {"skills", r.skillsUsed},
             {"era", r.era},           {"upgrades", r.upgradesBought}, {"airship", r.airshipTaken}};
 }
 

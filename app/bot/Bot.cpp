@@ -16,6 +16,9 @@
 #include "game/city/SpecializationManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
+#include "game/threats/EnemySpawnController.h"
+#include "game/threats/MonsterUnit.h"
+#include "game/threats/SkillsManager.h"
 
 namespace {
 
@@ -232,8 +235,71 @@ void Bot::Balance() {
     const float v = a - seen_[seen_.size() - 2 - lag];
     const float predicted = a + v * float(o_.lookAhead);
     if (sinceTap_ < o_.tapGapFrames) return;
-    if (predicted > o_.deadBand) TouchZone(true);        // a right push lowers the angle
-    else if (predicted < -o_.deadBand) TouchZone(false);
+    // A skill when it helps; the finger is free for the platform otherwise.
+    if (UseSkills()) return;
+    // In a wind the bot watches the platform closer: it taps at half the lean.
+    const float band = LevelController::Instance()->WeatherCoef != 0 ? o_.deadBand * 0.5f : o_.deadBand;
+    if (predicted > band) TouchZone(true);        // a right push lowers the angle
+    else if (predicted < -band) TouchZone(false);
+    else TapAttacker();
+}
+
+bool Bot::UseSkills() {
+    auto* skills = SkillsManager::Instance();
+    auto* level = LevelController::Instance();
+    const size_t onField = EnemySpawnController::Instance()->monsterUnits.size();
+    bool hurt = level->mainHouse && level->mainHouse->currentHP < level->mainHouse->MaxHP * 0.5f;
+    for (auto& h : level->currentTown)
+        if (h && h->buildingCondition != BuildingCondition::Normal) hurt = true;
+    for (size_t i = 0; i < skills->skillProfiles.size(); ++i) {
+        const SkillProfile* p = skills->skillProfiles[i];
+        if (!p || !skills->Usable(int(i))) continue;
+        const bool helps = (p->Archetype == SkillType::Balance && std::fabs(level->CurrentAngle()) > 25.f) ||
+                           (p->Archetype == SkillType::Attack && onField >= 3) || (p->Archetype == SkillType::Support && hurt);
+        if (helps && PressIfUsable("SkillButton" + std::to_string(i))) {
+            ++current_.skillsUsed;
+            sinceTap_ = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::TapAttacker() {
+    auto& eng = game_.engine();
+    engine::Camera* cam = eng.mainCamera();
+    if (!cam) return false;
+    for (auto& m : EnemySpawnController::Instance()->monsterUnits) {
+        if (!m || !m->alive() || !m->isTriggered || !m->isVisible) continue;
+        const engine::Vec2 world = m->object().transform.position();
+        const engine::Vec2 screen = cam->WorldToScreen(world);
+        if (screen.x < 0 || screen.y < 0 || screen.x > engine::kLogicalWidth || screen.y > engine::kLogicalHeight) continue;
+        if (engine::HitTestUi(eng.scene, screen)) continue;
+        engine::Collider2D* c = eng.physics.TouchPoint(world);
+        if (!c || c->gameObject() != &m->object()) continue;
+        // Already the towers' target: nothing to gain.
+        if (m->IsCaptured) continue;
+        eng.input.BeginTouch(0, screen);
+        sinceTap_ = 0;
+        ++current_.monsterTaps;
+        return true;
+    }
+    return false;
+}
+
+void Bot::CountKills() {
+    // A monster counts once, when it is first seen dead; one that walks out alive doesn't count.
+    std::vector<engine::Ref<MonsterUnit>> next;
+    for (auto& m : watched_) {
+        if (!m) continue;
+        if (!m->alive()) ++current_.kills;
+        else next.push_back(m);
+    }
+    for (auto& m : EnemySpawnController::Instance()->monsterUnits) {
+        if (!m || !m->alive()) continue;
+        if (std::find(next.begin(), next.end(), m) == next.end()) next.push_back(m);
+    }
+    watched_ = std::move(next);
 }
 
 void Bot::TouchZone(bool right) {
@@ -272,6 +338,8 @@ void Bot::Observe() {
     if (!inRun_) return;
     lastAngle_ = angle;
     lastMainHp_ = level->mainHouse ? level->mainHouse->currentHP : 1.f;
+    if (lastMainHp_ <= 0) mainFellFrame_ = frames_;
+    CountKills();
     lastStage_ = level->CurrentDifficultStage;
     if (!level->isDayTime) current_.reachedNight = true;
     current_.housesBuilt = std::max(current_.housesBuilt, int(level->currentTown.size()));
@@ -301,6 +369,8 @@ void Bot::BeginRun() {
     highestEra_ = std::max(highestEra_, current_.era);
     shopped_ = false;
     lapseLeft_ = 0;
+    watched_.clear();
+    mainFellFrame_ = 0;
     ignored_.clear();
     lastPressed_.clear();
 }
@@ -315,7 +385,8 @@ void Bot::EndRun() {
     current_.frames = frames_ - runStartFrame_;
     current_.seconds = game_.engine().time.time - runStartTime_;
     if (level->IsDream) current_.ending = "sleep";
-    else if (lastMainHp_ <= 0) current_.ending = "mainHouse";
+    // The fallen main house ends the run 2 s later; it may have been repaired meanwhile.
+    else if (lastMainHp_ <= 0 || (mainFellFrame_ > runStartFrame_ && frames_ - mainFellFrame_ <= 150)) current_.ending = "mainHouse";
     else if (lastAngle_ >= level->maxAngle - 0.01f || lastAngle_ <= level->minAngle + 0.01f) current_.ending = "tipped";
     else current_.ending = "other";
     runs_.push_back(current_);

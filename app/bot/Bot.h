@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 class Game;
+class MonsterUnit;
 namespace engine {
 class Object;
 class Button;
@@ -43,6 +44,9 @@ struct BotRun {
     bool reachedNight = false;
     int housesBuilt = 0;
     int cardsChosen = 0;
+    int kills = 0;           // monsters brought down during the run
+    int monsterTaps = 0;     // taps that pointed the towers at an attacking monster
+    int skillsUsed = 0;
     int era = 0;             // era index the run was played in
     int upgradesBought = 0;  // upgrade levels bought before it, since the bot started
     bool airshipTaken = false;
@@ -81,6 +85,11 @@ private:
     void Balance();
     void ChooseSpecialization();
     void TouchZone(bool right);
+    // Points the towers at a monster that is hitting a building; true when it tapped.
+    bool TapAttacker();
+    // Fires a skill that helps now; true when it pressed one.
+    bool UseSkills();
+    void CountKills();
     // Between runs: buys upgrades (the cheapest it can pay first) and changes the era when it can.
     bool Shop();
     // In a run: goes to sleep once the night has run a while, taps the airship when it flies by.
@@ -106,6 +115,8 @@ private:
     int stuck_ = 0;
     int menuWait_ = 0;
     std::string problem_;
+    std::vector<engine::Ref<MonsterUnit>> watched_;  // monsters alive in the last frame
+    uint64_t mainFellFrame_ = 0;                     // the last frame the main house stood at 0 or less
     std::set<std::string> ignored_;
     std::string lastPressed_;
     int samePresses_ = 0;

@@ -3,6 +3,8 @@
 //
 // Every spawn array is [left, right]: index 1 is the right side, whose monsters carry isLeftSide
 // and go for the right-hand streets. The zones lie just off the screen and no finger touches them.
+#include <cmath>
+
 #include "content/scene/Builders.h"
 #include "engine/physics/Physics.h"
 #include "game/core/LevelController.h"
@@ -10,6 +12,7 @@
 #include "game/threats/DefenceManager.h"
 #include "game/threats/EnemySpawnController.h"
 #include "game/threats/MonsterUnit.h"
+#include "game/threats/PortalOpening.h"
 #include "game/threats/TuretController.h"
 
 namespace content {
@@ -99,6 +102,14 @@ Object& MonsterTemplate(const TuningFile& file, const json& e, size_t i) {
     label.fontSize = 22;
     label.bold = true;
     label.color = engine::Color::Hex(0xfff4e0);
+    // The sparks of a hit, shown a moment around the body.
+    Object& sparks = Current().scene.CreateObject("Sparks", &t);
+    for (int k = 0; k < 5; ++k) {
+        const float a = float(k) * 1.2566f;
+        Object& sp = MakeSprite("Spark" + std::to_string(k), &sparks, "spark", {std::cos(a) * 0.3f, std::sin(a) * 0.3f}, {0.26f, 0.26f}, 4, 2);
+        sp.GetComponent<engine::SpriteRenderer>()->lit = false;
+    }
+    sparks.SetActive(false);
     Object& marker = MakeSprite("Target", &t, "target_marker", {0, 0}, {kind.size.y * 1.2f, kind.size.y * 1.2f}, 4, 1);
     marker.GetComponent<engine::SpriteRenderer>()->lit = false;
     marker.SetActive(false);
@@ -115,6 +126,7 @@ Object& MonsterTemplate(const TuningFile& file, const json& e, size_t i) {
 Object& Portal(const std::string& name, Vec2 pos) {
     Object& o = MakeSprite(name, nullptr, "portal_effect", pos, {1.4f, 1.4f}, 1, -5);
     o.GetComponent<engine::SpriteRenderer>()->lit = false;
+    o.AddComponent<PortalOpening>();
     return o;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the interface's screenshots in this folder, in both languages, from the real game driven
-# headless:  docs/screens/make.sh [BUILD_DIR]   (default: build)
+# headless:  docs/screens/make.sh [BUILD_DIR] [threats]   (default: build; `threats`: only the threats' pictures)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../../build}" && pwd)/veldrake
@@ -41,6 +41,7 @@ balanced_run() {  # LANG
 calm_run=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0\nset LevelController.buildingsPool.2.weight 0\nset MainGameManager.isTutorialPassed true\npress StartButton\npress NormalButton'
 
 for lang in en ru; do
+    [ "${2:-}" = threats ] && break  # make.sh BUILD_DIR threats: only the threats' pictures
     # The upgrade menu of a new player with some faith, and of a city in the last era.
     shot upgrades_first "$lang" "$menu"$'\nset MainGameManager.faithAmount 2400\nset UpgradeManager.StrongDefenceI 1\nset MainGameManager.UpgradeCount 1\npress UpgradesButton\nframes 2\npress BuyMoreHouses\nframes 1\npress BuyFaithPower\nframes 4'
     last=$'\nset MainGameManager.faithAmount 4000000\nset MainGameManager.crystallsAmount 40\nset MainGameManager.UpgradeCount 30\nset UpgradeManager.MoreHousesI 6\nset UpgradeManager.FaithPowerI 3\nset UpgradeManager.StrongDefenceI 5\nset UpgradeManager.StrongBuildingsI 4\nset UpgradeManager.SkillBalanceI 2\nset UpgradeManager.FansI 3'
@@ -58,5 +59,32 @@ for lang in en ru; do
     shot run "$lang" "$run"
     # Left alone, the city tips over and the run ends.
     shot result "$lang" "$run"$'\nseconds 30'
+done
+# The threats, in English: a wave against the towers, each monster kind, a storm, each skill's
+# overlay. A weightless city, so the platform holds still for the picture.
+still=$'frames 10\npress GDPCYesButton\nframes 12\npress TutorialNoButton\nframes 2\nset MainGameManager.isTutorialPassed true
+call LevelController.mainHouse.SetMainHouse()\nset LevelController.mainHouse.weight 0
+set LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0
+set LevelController.buildingsPool.2.weight 0\nset LevelController.weatherCooldown 600'
+run=$'press StartButton\npress NormalButton'
+world() {  # NAME SEED SCRIPT
+    printf '%s\n' "$still" "$3" > "$tmp/script.txt"
+    "$bin" --screenshot "$here/$1.png" --frames 1 --script "$tmp/script.txt" --seed "$2" --lang en > /dev/null
+    # Fewer colours keep the pictures small; the look survives.
+    if command -v pngquant > /dev/null; then pngquant --quality 50-95 --speed 3 -f -o "$here/$1.png" "$here/$1.png" || true; fi
+}
+world threats_wave 3 "set EnemySpawnController.spawnCooldown 2"$'\n'"$run"$'\nset LevelController.MOD_Monster 6\nseconds 4.5'
+kinds=(flying slender slug portal)
+for i in 0 1 2 3; do
+    # Only this kind passes any roll above 0, so the wave is nearly all of it.
+    chances=""
+    for j in 0 1 2 3; do chances+=$'\n'"set EnemySpawnController.monsterPrefabs.$j.Chance $([ "$i" = "$j" ] && echo 1 || echo 0)"; done
+    world "monster_${kinds[$i]}" 2 "set EnemySpawnController.spawnCooldown 2$chances"$'\n'"$run"$'\nset LevelController.MOD_Monster 3\nseconds 5'
+done
+world storm 5 "$run"$'\nseconds 3\ncall WeatherController.SetWeather()\nseconds 4'
+skills=(balance support attack)
+for i in 0 1 2; do
+    # The run's start writes the upgrades into the skills, so the skill is unlocked after it.
+    world "skill_${skills[$i]}" 1 $'set EnemySpawnController.spawnCooldown 1\n'"$run"$'\n'"set SkillsManager.skillProfiles.$i.SkillLevel 1"$'\n'"set SkillsManager.skillProfiles.$i.Strength 1"$'\nset LevelController.MOD_Monster 2\nseconds 3'$'\n'"call SkillsManager.FastRecharge($i)"$'\n'"press SkillButton$i"$'\nframes 20'
 done
 echo "screenshots in $here"

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenTint.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 
@@ -50,7 +51,12 @@ void Collider2D::Reflect(reflect::Builder<Collider2D>& b) {
         .field("offset", &Collider2D::offset)
         .field("touchable", &Collider2D::touchable);
 }
-void Camera::Reflect(reflect::Builder<Camera>& b) { b.field("orthographicSize", &Camera::orthographicSize); }
+void Camera::Reflect(reflect::Builder<Camera>& b) {
+    b.field("orthographicSize", &Camera::orthographicSize).field("offset", &Camera::offset);
+}
+void ScreenTint::Reflect(reflect::Builder<ScreenTint>& b) {
+    b.prop("alpha", [](ScreenTint& t) { return t.color.a; }, [](ScreenTint& t, float a) { t.color.a = a; });
+}
 void Light2D::Reflect(reflect::Builder<Light2D>& b) { b.field("intensity", &Light2D::intensity); }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
     static void Reflect(reflect::Builder<Camera>& b);
     float orthographicSize = 3.6f;  // half of the view's height in world units
     Color background = Color::Hex(0x101018);
+    // Added to the object's position for the view (a shake): the world moves, the interface doesn't.
+    Vec2 offset{0, 0};
+    Vec2 viewCentre() const;
 
     float pixelsPerUnit() const { return float(kLogicalHeight) / (2.f * orthographicSize); }
     // Logical screen pixels (origin top-left, y down) to world units (y up) and back.

@@ -11,6 +11,8 @@
 #include "engine/media/MediaCodec.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ScreenTint.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiInput.h"
 
@@ -140,6 +142,8 @@ void Renderer::Gather(const Scene& scene) {
     spriteList_.clear();
     labelList_.clear();
     canvasList_.clear();
+    particleList_.clear();
+    tintList_.clear();
     cameraList_.clear();
     lightList_.clear();
     for (auto& o : scene.objects()) {
@@ -148,6 +152,8 @@ void Renderer::Gather(const Scene& scene) {
         if (auto* light = o->GetComponent<Light2D>()) lightList_.push_back(light);
         for (auto& c : o->components()) {
             if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) spriteList_.push_back(sr);
+            else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) particleList_.push_back(pe);
+            else if (auto* t = dynamic_cast<const ScreenTint*>(c.get())) tintList_.push_back(t);
             else if (auto* l = dynamic_cast<const Label*>(c.get())) {
                 WorldLabel wl{l, {}};
                 for (const Object* p = o.get(); p; p = p->parent())
@@ -180,6 +186,10 @@ void Renderer::Draw(const Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
     if (cam) DrawWorld(scene, *cam);
+    // Tints lie over the whole world and under every canvas.
+    for (const ScreenTint* t : tintList_)
+        if (t->enabled && !t->object().isDestroyed() && t->object().activeInHierarchy())
+            FillRect({0, 0, float(kLogicalWidth), float(kLogicalHeight)}, t->color);
     CanvasRootsInOrder(canvasList_, roots_);
     for (Object* root : roots_) DrawCanvas(*root);
 }
@@ -190,9 +200,10 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     std::vector<const Label*>& labels = labels_;  // labels in the world, not on a canvas: drawn over the sprites
     items.clear();
     labels.clear();
-    size_t n = 0;
     for (const SpriteRenderer* sr : spriteList_)
-        if (sr->enabled && !sr->sprite.empty() && live(sr->object())) items.push_back({sr, n++});
+        if (sr->enabled && !sr->sprite.empty() && live(sr->object())) items.push_back({sr, nullptr, sr->sortingLayer, sr->sortingOrder});
+    for (const ParticleEmitter* pe : particleList_)
+        if (pe->enabled && live(pe->object())) items.push_back({nullptr, pe, pe->sortingLayer, pe->sortingOrder});
     for (const WorldLabel& wl : labelList_) {
         const Label* l = wl.label;
         if (!l->enabled || l->text.empty() || !live(l->object())) continue;
@@ -201,8 +212,8 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
         if (!onCanvas) labels.push_back(l);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.sr->sortingLayer != b.sr->sortingLayer) return a.sr->sortingLayer < b.sr->sortingLayer;
-        return a.sr->sortingOrder < b.sr->sortingOrder;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order < b.order;
     });
 
     Color light{1, 1, 1, 1};
@@ -213,6 +224,10 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     float ppu = cam.pixelsPerUnit();
 
     for (const Item& it : items) {
+        if (it.pe) {
+            DrawParticles(*it.pe, cam, light);
+            continue;
+        }
         const SpriteRenderer& sr = *it.sr;
         const Tex* tex = Sprite(sr.sprite);
         if (!tex) continue;
@@ -258,6 +273,29 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
         SDL_Rect dst{int(std::lround(p.x - t->width * 0.5f)), int(std::lround(p.y - t->height * 0.5f)), t->width, t->height};
         Modulate(t->texture, l->color);
         SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    }
+}
+
+void Renderer::DrawParticles(const ParticleEmitter& e, const Camera& cam, Color light) {
+    const Tex* tex = e.sprite.empty() ? nullptr : Sprite(e.sprite);
+    if (!e.sprite.empty() && !tex) return;
+    Affine m = e.object().transform.worldMatrix();
+    float ppu = cam.pixelsPerUnit();
+    for (const auto& p : e.particles()) {
+        if (!p.alive) continue;
+        Vec2 at = cam.WorldToScreen(e.worldSpace ? p.position : m.apply(p.position));
+        float s = e.SizeOf(p) * ppu;
+        if (s <= 0) continue;
+        Color c = e.ColorOf(p);
+        if (e.lit) c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+        Rect r{at.x - s * 0.5f, at.y - s * 0.5f, s, s};
+        if (!tex) {
+            FillRect(r, c);
+            continue;
+        }
+        Modulate(tex->texture, c);
+        SDL_FRect dst{r.x, r.y, r.w, r.h};
+        SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
     }
 }
 

@@ -30,6 +30,8 @@ class SpriteRenderer;
 class Light2D;
 class Label;
 class Canvas;
+class ParticleEmitter;
+class ScreenTint;
 
 class Renderer {
 public:
@@ -87,6 +89,7 @@ private:
     };
     const Tex* Sprite(const std::string& name);
     void DrawWorld(const Scene& scene, const Camera& camera);
+    void DrawParticles(const ParticleEmitter& e, const Camera& camera, Color light);
     void DrawCanvas(Object& root);
     void DrawUi(Object& o, Color tint, Vec2 shift);
     void DrawUiOwn(Object& o, const Rect& r, Color tint);
@@ -111,13 +114,16 @@ private:
     };
     struct Item {
         const SpriteRenderer* sr;
-        size_t order;
+        const ParticleEmitter* pe;
+        int layer, order;
     };
     const Scene* gatheredScene_ = nullptr;
     uint64_t gatheredVersion_ = ~0ull;
     std::vector<const SpriteRenderer*> spriteList_;
     std::vector<WorldLabel> labelList_;
     std::vector<Canvas*> canvasList_;
+    std::vector<const ParticleEmitter*> particleList_;
+    std::vector<const ScreenTint*> tintList_;
     std::vector<Camera*> cameraList_;  // the first of each object, as FindFirst finds them
     std::vector<Light2D*> lightList_;
     std::vector<Item> items_;

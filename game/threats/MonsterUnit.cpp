@@ -1,5 +1,6 @@
 #include "game/threats/MonsterUnit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -49,6 +50,27 @@ void MonsterUnit::Awake() {
     engine::Object* text = o.Find("Indicator/Text");
     textIndicator.reset(text ? text->GetComponent<engine::Label>() : nullptr);
     targetAnimation.reset(o.Find("Target"));
+    sparks_.reset(o.Find("Sparks"));
+}
+
+constexpr float kHitShow = 0.18f;
+
+void MonsterUnit::ShowHit() {
+    hitLeft_ = kHitShow;
+    if (sparks_) sparks_->SetActive(true);
+    AgeHit();
+}
+
+void MonsterUnit::AgeHit() {
+    if (hitLeft_ <= 0) return;
+    hitLeft_ -= Current().time.deltaTime;
+    const float t = std::max(0.f, hitLeft_ / kHitShow);
+    if (animator) animator->color = {1, 1 - 0.6f * t, 1 - 0.6f * t, 1};
+    if (sparks_) {
+        const float s = 1.6f - 0.8f * t;  // the sparks spread as they fade
+        sparks_->transform.localScale = {s, s};
+        if (hitLeft_ <= 0) sparks_->SetActive(false);
+    }
 }
 
 void MonsterUnit::Init() {
@@ -81,6 +103,7 @@ void MonsterUnit::FlipMe() {
 }
 
 void MonsterUnit::Update() {
+    AgeHit();
     if (!isMoving) return;
     Building* t = target.get();
     if (!t) {
@@ -149,6 +172,7 @@ static std::string General(float v) {
 
 void MonsterUnit::TakeDamage(float damage) {
     SoundManager::Instance()->MonsterSmash(monsterType);
+    ShowHit();
     StartRoutine(ShowIndicator(Rounded(damage)));
     currentHP = currentHP - damage;
     if (monsterType == MonsterType::Slug) {
@@ -168,6 +192,7 @@ void MonsterUnit::TakeDamage(float damage) {
 
 void MonsterUnit::TakeDamagePerc(float perc) {
     SoundManager::Instance()->MonsterSmash(monsterType);
+    ShowHit();
     const float removed = currentHP * perc;
     currentHP = currentHP - removed;
     StartRoutine(ShowIndicator(General(removed)));

@@ -67,6 +67,11 @@ private:
     void Contact(engine::Collider2D& other);
     void SetTrigger(const std::string& name);
     engine::Routine Walk();
+    // A hit shows: the body flashes and sparks fly for a moment.
+    void ShowHit();
+    void AgeHit();
     bool alive_ = true;
     float walkClock_ = 0;
+    float hitLeft_ = 0;
+    engine::Ref<engine::Object> sparks_;
 };

@@ -14,7 +14,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenTint.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 
@@ -406,6 +408,49 @@ TEST_F(RenderTest, ScreenshotPngHoldsTheFrame) {
 
 }  // namespace
 
+// Screen effects: a shake moves the world and not the interface; a tint darkens the world under
+// the interface; particles take their place among the sprites by sorting order.
+namespace {
+
+TEST_F(RenderTest, TheCameraOffsetMovesTheWorldAndNotTheInterface) {
+    Sprite("red", {0, 0});  // 100 x 100 pixels around the centre
+    Object& canvas = Canvas(0);
+    Image(canvas, {0, 0, 100, 100}, Color::Hex(0x00FF00));
+    engine::Image still = Frame();
+    ExpectPixels(still, {{660, 360, kRed}, {520, 360, kBlack}, {50, 50, kGreen}}, "still");
+    camera->offset = {1, 0};
+    engine::Image shaken = Frame();
+    ExpectPixels(shaken, {{660, 360, kBlack}, {520, 360, kRed}, {50, 50, kGreen}}, "shaken");
+    Vec2 w = camera->ScreenToWorld({540, 360});
+    EXPECT_NEAR(w.x, 0, 1e-4) << "a tap finds the world where it is drawn";
+}
+
+TEST_F(RenderTest, AScreenTintLiesOverTheWorldAndUnderTheInterface) {
+    Sprite("red", {0, 0});
+    Object& canvas = Canvas(0);
+    Image(canvas, {0, 0, 100, 100}, Color::Hex(0x00FF00));
+    auto& tint = engine.scene.CreateObject("Night").AddComponent<ScreenTint>();
+    tint.color = Color::Hex(0x000000, 0.5f);
+    ExpectPixels(Frame(), {{640, 360, 0xFF800000}, {50, 50, kGreen}}, "tinted");
+    tint.enabled = false;
+    ExpectPixels(Frame(), {{640, 360, kRed}}, "off");
+}
+
+TEST_F(RenderTest, ParticlesAreDrawnInTheSpritesSortingOrder) {
+    Sprite("red", {0, 0});
+    auto& e = engine.scene.CreateObject("Sparks").AddComponent<ParticleEmitter>();
+    e.playing = false;
+    e.speedMin = e.speedMax = 0;
+    e.startSize = e.endSize = 0.5f;
+    e.startColor = e.endColor = Color::Hex(0xFFFFFF);
+    e.Emit(1);
+    e.sortingOrder = 1;
+    ExpectPixels(Frame(), {{640, 360, kWhite}, {680, 360, kRed}}, "over the sprite");
+    e.sortingOrder = -1;
+    ExpectPixels(Frame(), {{640, 360, kRed}}, "under it");
+}
+
+}  // namespace
 // A sprite still being made is skipped, never waited for, and drawn once it comes; an unknown one
 // is asked once.
 TEST_F(RenderTest, APendingSpriteIsSkippedUntilItComes) {

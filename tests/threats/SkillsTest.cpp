@@ -29,8 +29,8 @@ TEST_F(Skills, ButtonsAreBalanceSupportAndAttackAndALockedOneNeverBecomesUsable)
     EXPECT_EQ(S()->First->Archetype, SkillType::Balance);
     EXPECT_EQ(S()->Second->Archetype, SkillType::Support);
     EXPECT_EQ(S()->Third->Archetype, SkillType::Attack);
-    Unlock(1, 1);
     Start();
+    Unlock(1, 1);
     const float delay = S()->skillRechargeDelay;
     EXPECT_FALSE(Usable(1)) << "a run starts with every button recharging";
     EXPECT_GT(S()->RechargeLeft(1), 0);
@@ -48,8 +48,8 @@ TEST_F(Skills, ButtonsAreBalanceSupportAndAttackAndALockedOneNeverBecomesUsable)
 }
 
 TEST_F(Skills, AUseStartsTheRechargeWhoseRingFills) {
-    Unlock(1, 1);
     Start();
+    Unlock(1, 1);
     S()->FastRecharge(1);
     ASSERT_TRUE(Usable(1));
     Ok("press SkillButton1");
@@ -66,8 +66,8 @@ TEST_F(Skills, AUseStartsTheRechargeWhoseRingFills) {
 }
 
 TEST_F(Skills, AttackOfStrengthOneKillsEveryMonsterWithoutTheirDeathAnimation) {
-    Unlock(2, 1);
     Start();
+    Unlock(2, 1);
     std::vector<MonsterUnit*> field;
     for (MonsterType t : {MonsterType::Flying, MonsterType::Slender, MonsterType::Slug, MonsterType::Portal}) field.push_back(Put(t));
     S()->FastRecharge(2);
@@ -84,8 +84,8 @@ TEST_F(Skills, AttackOfStrengthOneKillsEveryMonsterWithoutTheirDeathAnimation) {
 }
 
 TEST_F(Skills, SupportHealsEveryHouseByItsShareAndNeverAboveFull) {
-    Unlock(1, 0.5f);
     Start();
+    Unlock(1, 0.5f);
     Seconds(2);
     auto& town = LevelController::Instance()->currentTown;
     ASSERT_FALSE(town.empty());
@@ -95,8 +95,8 @@ TEST_F(Skills, SupportHealsEveryHouseByItsShareAndNeverAboveFull) {
 }
 
 TEST_F(Skills, TwoOverlappingBalancesEndWithTheFirstAndGameOverClearsThemAtOnce) {
-    Unlock(0, 5);
     Start();
+    Unlock(0, 5);
     auto* level = LevelController::Instance();
     S()->FastRecharge(0);
     Ok("press SkillButton0");

@@ -103,10 +103,12 @@ TEST_F(Weather, GameOverMidEventClearsEverythingAndTheSunComesBack) {
     auto* ui = UIManager::Instance();
     EXPECT_FALSE(ui->windLeft->object().activeSelf());
     EXPECT_FALSE(ui->windRight->object().activeSelf());
-    EXPECT_EQ(CameraAt(), CameraController::Instance()->DEFAULT_POSITION);
+    EXPECT_EQ(Get("CameraController.shaking"), "false");
     const float dim = sun->intensity;
     Seconds(1);
     EXPECT_GT(sun->intensity, dim) << "brightening";
+    Seconds(3);  // the loss's own jolt has passed
+    EXPECT_EQ(CameraAt(), CameraController::Instance()->DEFAULT_POSITION);
 }
 
 TEST_F(Weather, AShakeOfNoTimeEndsInItsFirstFrameAtRest) {
