@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Dump.h"
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
@@ -19,7 +20,8 @@ namespace {
 nlohmann::json RunJson(const BotRun& r) {
     return {{"run", r.run},           {"difficulty", r.difficulty}, {"stage", r.stage},     {"faith", r.faith},
             {"bonus", r.bonus},       {"ended", r.ending},          {"frames", r.frames},   {"seconds", r.seconds},
-            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen}};
+            {"night", r.reachedNight}, {"houses", r.housesBuilt},   {"cards", r.cardsChosen},
+            {"era", r.era},           {"upgrades", r.upgradesBought}, {"airship", r.airshipTaken}};
 }
 
 nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {
@@ -42,7 +44,9 @@ nlohmann::json Totals(const Bot& bot, double gameSeconds, double wallSeconds) {
             {"meanStage", n ? stages / double(n) : 0.0},
             {"bestStage", best},
             {"nights", nights},
-            {"endings", endings}};
+            {"endings", endings},
+            {"erasReached", bot.highestEra() + 1},
+            {"upgradesBought", bot.upgradesBought()}};
 }
 
 }  // namespace
@@ -108,6 +112,7 @@ int RunBot(const CommandLine& cl) {
     if (!bot.lastProblem().empty()) std::cerr << "veldrake: bot: " << bot.lastProblem() << "\n";
     if (stuck()) {
         std::cerr << "veldrake: bot: the game stopped and nothing on the screen answers it\n";
+        std::cerr << DumpState(*game).dump() << "\n";
         return 1;
     }
     return 0;

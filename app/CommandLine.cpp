@@ -1,7 +1,32 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <vector>
+
+namespace {
+
+// A whole number in [lo, hi], written as digits only (no sign, fraction or exponent).
+bool WholeNumber(const std::string& v, unsigned long long lo, unsigned long long hi, unsigned long long& out) {
+    if (v.empty() || v.size() > 20 || v.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    out = std::strtoull(v.c_str(), nullptr, 10);
+    return errno == 0 && out >= lo && out <= hi;
+}
+
+// A finite number in (0, hi].
+bool PositiveNumber(const std::string& v, double hi, double& out) {
+    if (v.empty() || v.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(v.c_str(), &end);
+    return errno == 0 && end && !*end && std::isfinite(out) && out > 0 && out <= hi;
+}
+
+}  // namespace
 
 const char* UsageText() {
     return "usage:\n"
@@ -24,37 +49,55 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             dst = a[++i];
             return true;
         };
-        auto number = [&](auto& dst, bool positive) {
+        // Whole numbers in a range; the error says what was wanted.
+        auto whole = [&](auto& dst, unsigned long long lo, unsigned long long hi) {
             std::string v;
             if (!value(v)) return false;
-            char* end = nullptr;
-            double d = std::strtod(v.c_str(), &end);
-            if (!end || *end || v.empty() || (positive && d < 0)) {
-                error = o + " needs a number, got " + v;
+            unsigned long long n = 0;
+            if (!WholeNumber(v, lo, hi, n)) {
+                error = o + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + v;
                 return false;
             }
-            dst = static_cast<std::remove_reference_t<decltype(dst)>>(d);
+            dst = static_cast<std::remove_reference_t<decltype(dst)>>(n);
+            return true;
+        };
+        auto folder = [&](std::string& dst) {
+            if (!value(dst)) return false;
+            std::error_code ec;
+            if (dst.empty() || (std::filesystem::exists(dst, ec) && !std::filesystem::is_directory(dst, ec)))
+                return error = o + " needs a folder, and " + dst + " is not one", false;
             return true;
         };
         std::string tmp;
         if (o == "--headless") headless = true;
         else if (o == "--bot") bot = true;
         else if (o == "--help" || o == "-h") out.help = true;
-        else if (o == "--data-dir") { if (!value(out.game.dataDir)) return false; }
-        else if (o == "--content-dir") { if (!value(out.game.contentDir)) return false; }
-        else if (o == "--account") { if (!value(out.game.accountDir)) return false; }
+        else if (o == "--data-dir") { if (!folder(out.game.dataDir)) return false; }
+        else if (o == "--content-dir") { if (!folder(out.game.contentDir)) return false; }
+        else if (o == "--account") { if (!folder(out.game.accountDir)) return false; }
         else if (o == "--lang") {
             if (!value(out.game.lang)) return false;
             if (out.game.lang.size() < 2) return error = "--lang needs a two-letter code like en or ru", false;
         } else if (o == "--seed") {
             unsigned long long s = 0;
-            if (!number(s, true)) return false;
+            if (!whole(s, 0, std::numeric_limits<unsigned long long>::max())) return false;
             out.game.seed = s;
-        } else if (o == "--script") { if (!value(out.script)) return false; }
-        else if (o == "--screenshot") { if (!value(out.screenshot)) return false; }
-        else if (o == "--frames") { if (!number(out.frames, true)) return false; }
-        else if (o == "--runs") { if (!number(out.botRuns, true)) return false; }
-        else if (o == "--minutes") { if (!number(out.botMinutes, true)) return false; }
+        } else if (o == "--script") {
+            if (!value(out.script)) return false;
+            std::error_code ec;
+            if (out.script != "-" && !std::filesystem::is_regular_file(out.script, ec))
+                return error = "--script needs a file of commands (or - for standard input), and " + out.script +
+                               " is not one", false;
+        } else if (o == "--screenshot") { if (!value(out.screenshot)) return false; }
+        else if (o == "--frames") { if (!whole(out.frames, 0, 60LL * 60 * 60 * 24)) return false; }
+        else if (o == "--runs") { if (!whole(out.botRuns, 0, 1000000)) return false; }
+        else if (o == "--minutes") {
+            std::string v;
+            if (!value(v)) return false;
+            // Game time, up to a week.
+            if (!PositiveNumber(v, 7 * 24 * 60, out.botMinutes))
+                return error = "--minutes needs a number of minutes above 0, up to 10080, got " + v, false;
+        }
         else if (o == "--difficulty") {
             if (!value(out.botDifficulty)) return false;
             if (out.botDifficulty != "normal" && out.botDifficulty != "hard" && out.botDifficulty != "nightmare")

@@ -62,6 +62,15 @@ Console::Console(Game& game) : game_(game) {
 }
 
 ConsoleReply Console::Execute(const std::string& line) {
+    // A value the JSON library refuses (bytes that are not UTF-8, say) is an answer, not an abort.
+    try {
+        return ExecuteLine(line);
+    } catch (const std::exception& e) {
+        return {false, std::string("can't be handled: ") + e.what()};
+    }
+}
+
+ConsoleReply Console::ExecuteLine(const std::string& line) {
     std::string l = Trim(line);
     size_t sp = l.find(' ');
     std::string word = l.substr(0, sp);

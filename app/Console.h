@@ -27,6 +27,7 @@ public:
     static engine::reflect::json ParseValue(const std::string& text);
 
 private:
+    ConsoleReply ExecuteLine(const std::string& line);
     ConsoleReply Get(const std::string& path);
     ConsoleReply Set(const std::string& path, const std::string& value);
     ConsoleReply Call(const std::string& expr);

@@ -5,6 +5,7 @@
 
 #include "app/Dump.h"
 #include "app/Game.h"
+#include "app/StateHash.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -63,7 +64,42 @@ void Driver::Touch(float x, float y) {
     Reply("ok");
 }
 
+namespace {
+
+// Longest run of frames one command may ask for: a day of game time.
+constexpr long long kMaxFrames = 60LL * 60 * 60 * 24;
+
+// A line as an error may quote it: printable ASCII only, and not too long.
+std::string Shown(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s.substr(0, 60)) out += (c >= 0x20 && c < 0x7f) ? char(c) : '?';
+    if (s.size() > 60) out += "...";
+    return out;
+}
+
+// An error text as one clean line: control and non-ASCII bytes shown as '?'.
+std::string Clean(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s.substr(0, 300)) out += (c >= 0x20 && c < 0x7f) ? char(c) : '?';
+    if (s.size() > 300) out += "...";
+    return out;
+}
+
+}  // namespace
+
 bool Driver::Line(const std::string& raw) {
+    // Every line gets its one answer, whatever its bytes.
+    try {
+        return Command(raw);
+    } catch (const std::exception& e) {
+        Error(std::string("the line can't be handled: ") + Shown(e.what()));
+    } catch (...) {
+        Error("the line can't be handled");
+    }
+    return true;
+}
+
+bool Driver::Command(const std::string& raw) {
     std::string line = raw;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
     size_t first = line.find_first_not_of(" \t");
@@ -79,17 +115,21 @@ bool Driver::Line(const std::string& raw) {
     if (Console::Handles(cmd)) {
         ConsoleReply r = game_.console().Execute(line);
         if (r.ok) Reply(r.text);
-        else Error(r.text);
+        else Error(Clean(r.text));
         return true;
     }
     if (cmd == "frames" || cmd == "seconds") {
         if (args.size() != 1) return Error(cmd + " needs one number"), true;
         long long n = 0;
         if (cmd == "frames") {
-            if (!ParseInt(args[0], n) || n < 0) return Error("frames needs a whole number of frames, got " + args[0]), true;
+            if (!ParseInt(args[0], n) || n < 0 || n > kMaxFrames)
+                return Error("frames needs a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ", got " +
+                             Shown(args[0])), true;
         } else {
             float s = 0;
-            if (!ParseFloat(args[0], s) || s < 0) return Error("seconds needs a number of seconds, got " + args[0]), true;
+            if (!ParseFloat(args[0], s) || s < 0 || s > kMaxFrames / 60)
+                return Error("seconds needs a number of seconds from 0 to " + std::to_string(kMaxFrames / 60) +
+                             ", got " + Shown(args[0])), true;
             n = (long long)std::ceil(double(s) * 60.0 - 1e-9);
         }
         game_.Frames(int(n));
@@ -109,6 +149,35 @@ bool Driver::Line(const std::string& raw) {
         Touch(x, y);
         return true;
     }
+    if (cmd == "drag") {
+        // A finger held from one point to another over some frames, then lifted: the lift is
+        // seen two frames later, and the command runs until it is.
+        float v[4];
+        long long steps = 10;
+        bool good = args.size() == 4 || args.size() == 5;
+        for (size_t i = 0; good && i < 4; ++i) good = ParseFloat(args[i], v[i]);
+        if (good && args.size() == 5) good = ParseInt(args[4], steps) && steps >= 1 && steps <= 600;
+        if (!good) return Error("drag needs X1 Y1 X2 Y2 [FRAMES 1-600]"), true;
+        eng.input.BeginTouch(0, {v[0], v[1]}, true);
+        game_.Frame();
+        for (long long s = 1; s <= steps; ++s) {
+            float k = float(s) / float(steps);
+            eng.input.MoveTouch(0, {v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k});
+            game_.Frame();
+        }
+        eng.input.EndTouch(0);
+        game_.Frames(2);
+        Reply("ok");
+        return true;
+    }
+    if (cmd == "wheel") {
+        float x = 0, y = 0, notches = 0;
+        if (args.size() != 3 || !ParseFloat(args[0], x) || !ParseFloat(args[1], y) || !ParseFloat(args[2], notches))
+            return Error("wheel needs X Y NOTCHES"), true;
+        eng.input.Wheel({x, y}, notches);
+        Reply("ok");
+        return true;
+    }
     if (cmd == "touch-tag") {
         if (args.size() != 1) return Error("touch-tag needs a tag"), true;
         std::vector<engine::Collider2D*> cols;
@@ -122,13 +191,14 @@ bool Driver::Line(const std::string& raw) {
             Touch(s.x, s.y);
             return true;
         }
-        Error("no active collider tagged " + args[0]);
+        Error("no active collider tagged " + Shown(args[0]));
         return true;
     }
     if (cmd == "press" || cmd == "slide") {
         if (args.empty()) return Error(cmd + " needs an object name"), true;
+        if (cmd == "press" && args.size() != 1) return Error("press needs one object name, then nothing"), true;
         engine::Object* o = eng.scene.FindObject(args[0]);
-        if (!o) return Error("no object named " + args[0]), true;
+        if (!o) return Error("no object named " + Shown(args[0])), true;
         if (cmd == "press") {
             auto* b = o->GetComponent<engine::Button>();
             if (!b) return Error(args[0] + " is not a button"), true;
@@ -154,7 +224,7 @@ bool Driver::Line(const std::string& raw) {
         int day = eng.device.Now().dayOfYear;
         if (args.size() == 2) {
             long long d = 0;
-            if (!ParseInt(args[1], d) || d < 1 || d > 366) return Error("the day of the year is 1 to 366, got " + args[1]), true;
+            if (!ParseInt(args[1], d) || d < 1 || d > 366) return Error("the day of the year is 1 to 366, got " + Shown(args[1])), true;
             day = int(d);
         }
         eng.device.SetClock(secs, day);
@@ -166,7 +236,13 @@ bool Driver::Line(const std::string& raw) {
         Reply(DumpState(game_).dump());
         return true;
     }
+    if (cmd == "hash") {
+        if (!args.empty()) return Error("hash takes nothing"), true;
+        Reply(StateHashHex(game_));
+        return true;
+    }
     if (cmd == "restart") {
+        if (!args.empty()) return Error("restart takes nothing"), true;
         try {
             game_.Restart();
         } catch (const std::exception& e) {
@@ -183,9 +259,10 @@ bool Driver::Line(const std::string& raw) {
         return true;
     }
     if (cmd == "quit") {
+        if (!args.empty()) return Error("quit takes nothing"), true;
         Reply("ok");
         return false;
     }
-    Error("unknown command " + cmd);
+    Error("unknown command " + Shown(cmd));
     return true;
 }

@@ -18,6 +18,7 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    bool Command(const std::string& line);
     void Reply(const std::string& text);
     void Error(const std::string& text);
     void Touch(float x, float y);

@@ -9,6 +9,7 @@ nlohmann::json DumpState(Game& game) {
     DumpCity(game, out);
     DumpInterface(game, out);
     DumpMeta(game, out);
+    DumpProgression(game, out);
     out["save"] = SaveManager::Instance()->DumpState();
     return out;
 }

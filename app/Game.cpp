@@ -59,6 +59,10 @@ void Game::Boot() {
     try {
         content::BuildScene(*assets_, {options_.contentDir, options_.dataDir});
         AdOverlay::Attach(engine_->scene, ads_);
+    } catch (const nlohmann::json::exception& e) {
+        // A value of the wrong kind that no check caught is still one line, not an abort.
+        Shutdown();
+        throw content::ContentError(std::string("a tuning file holds a value of the wrong kind: ") + e.what());
     } catch (...) {
         Shutdown();
         throw;

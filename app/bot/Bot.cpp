@@ -4,21 +4,28 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "engine/device/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInput.h"
+#include "game/city/AirShipManager.h"
 #include "game/city/Building.h"
+#include "game/city/UpgradeItem.h"
+#include "game/city/UpgradeManager.h"
 #include "game/city/SpecializationManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/SkinsManager.h"
+#include "game/ui/TutorialManager.h"
 
 namespace {
 
 const char* kDifficultyButtons[] = {"NormalButton", "HardButton", "NightmareButton"};
 // Buttons that close a window standing between the bot and the next run, or that stops the game:
 // consent, the tutorial's offer, the daily reward, the rating question, the airship, the result.
-const char* kAnswers[] = {"GDPCYesButton", "TutorialNoButton", "TakeRewardButton", "RateNoButton", "AirShipNoButton", "GrabBonusButton"};
+const char* kAnswers[] = {"GDPCYesButton", "TakeRewardButton", "RateNoButton", "AirShipNoButton", "GrabBonusButton"};
 constexpr int kReadFrames = 45;    // a moment to read the cards or the menu before pressing
 constexpr int kStuckFallback = 120;
 
@@ -58,6 +65,7 @@ void Bot::Act() {
     if (playing && !SpecializationManager::Instance()->isOpen()) {
         stuck_ = 0;
         menuWait_ = 0;
+        if (Sleep() || TapAirship()) return;
         Balance();
         return;
     }
@@ -67,7 +75,7 @@ void Bot::Act() {
         ChooseSpecialization();
         return;
     }
-    if (AnswerWindows() || (!level->isRunning && StartRun())) {
+    if (AnswerWindows() || (!level->isRunning && (Shop() || BuySkin() || StartRun()))) {
         menuWait_ = 0;
         stuck_ = 0;
         return;
@@ -91,6 +99,9 @@ bool Bot::Press(const std::string& name) {
 }
 
 bool Bot::AnswerWindows() {
+    // Every offer of the airship is taken, however many came before.
+    if (PressIfUsable("AirShipTakeButton")) return true;
+    if (Tutorial()) return true;
     for (const char* name : kAnswers)
         if (Press(name)) return true;
     return false;
@@ -144,17 +155,112 @@ void Bot::ChooseSpecialization() {
         }
         return 0.f;
     };
-    std::uniform_real_distribution<float> jitter(0.f, 1.5f);
     int best = 0;
     float bestWorth = -1;
     SpecializationSlot* slots[] = {manager->One.get(), manager->Two.get(), manager->Three.get()};
     for (int i = 0; i < 3; ++i) {
         if (!slots[i] || !slots[i]->profile) continue;
-        float w = worth(slots[i]->profile->Type) + jitter(rng_);
+        float w = worth(slots[i]->profile->Type) + engine::UniformReal(rng_, 0.f, 1.5f);
         if (w > bestWorth) bestWorth = w, best = i;
     }
     if (PressIfUsable("SpecCard" + std::to_string(best))) ++current_.cardsChosen;
     else problem_ = "the specialization window has no usable card";
+}
+
+bool Bot::Shop() {
+    if (shopped_) return false;
+    auto* menu = UpgradeManager::Instance();
+    engine::Object* panel = Find("UpgradePanel");
+    // The menu may still be under a window; it opens the upgrades once it can reach them.
+    if (!panel || !panel->activeInHierarchy()) return Press("UpgradesButton");
+    if (PressIfUsable("AgeUpButton")) return true;
+    // The cheapest level it can pay for; faith and crystals each against their own balance.
+    auto* main = MainGameManager::Instance();
+    std::string pick;
+    int cheapest = 0;
+    for (auto& row : menu->currentListUpgrades) {
+        if (!row || !row->profile || row->profile->currentLevel >= row->profile->MaxLevel) continue;
+        const int price = row->CheckCost();
+        if (price > (row->profile->isSkill ? main->crystallsAmount : main->faithAmount)) continue;
+        if (pick.empty() || price < cheapest) pick = "Buy" + row->profile->name, cheapest = price;
+    }
+    if (!pick.empty() && PressIfUsable(pick)) {
+        ++upgradesBought_;
+        return true;
+    }
+    shopped_ = true;
+    return Press("UpgradesCloseButton");
+}
+
+bool Bot::Tutorial() {
+    if (PressIfUsable("TutorialYesButton")) return true;
+    for (int i = 1; i < 15; ++i)
+        if (PressIfUsable("TutorialNextButton" + std::to_string(i))) return true;
+    return false;
+}
+
+bool Bot::BuySkin() {
+    auto* main = MainGameManager::Instance();
+    auto* tutorial = TutorialManager::Instance();
+    auto* shop = ShopController::Instance();
+    const bool gift = !main->isTutorialPassed && (tutorial->currentTutorialStage == 13 || tutorial->currentTutorialStage == 14);
+    engine::Object* panel = Find("ShopPanel");
+    const bool inShop = panel && panel->activeInHierarchy();
+    if (!gift && (skinDone_ || main->crystallsAmount < 150)) return inShop && PressIfUsable("ShopCloseButton");
+    if (++skinSteps_ > 40) {  // something stands in the way: leave the shop for good
+        skinDone_ = true;
+        return PressIfUsable("CustomizationCloseButton") || PressIfUsable("ShopCloseButton");
+    }
+    if (!inShop) return PressIfUsable("ShopButton");
+    if (gift) {
+        if (tutorial->currentTutorialStage != 14) return false;  // the stage's window comes first
+        if (!shop->isSales) return PressIfUsable("ShopCategory0");
+        return PressIfUsable("ShopBuyButton" + std::to_string(shop->storeStuffItems.size() - 1));
+    }
+    if (!shop->CustomizationPanel || !shop->CustomizationPanel->activeInHierarchy()) return PressIfUsable("ShopCategory1");
+    SkinItemHolder* platform = shop->Platform.get();
+    if (!platform || !platform->Platform) return false;
+    if (platform->Platform->isOpen) {
+        // A platform it owns is on show: applied once it has bought one, else the next one.
+        if (skinsBought_ > 0 && platform->Platform == SkinsManager::Instance()->currentPlatform) {
+            skinDone_ = true;
+            return PressIfUsable("CustomizationCloseButton");
+        }
+        if (skinsBought_ > 0) return PressIfUsable("CustomizationApplyButton");
+        return PressIfUsable("PlatformNextButton");
+    }
+    if (platform->Platform->cost > main->crystallsAmount) return PressIfUsable("PlatformNextButton");
+    if (!PressIfUsable("PlatformBuyButton")) return false;
+    ++skinsBought_;
+    return true;
+}
+
+bool Bot::Sleep() {
+    auto* level = LevelController::Instance();
+    // It stays up for one period of the night for its faith, then goes to sleep.
+    if (level->isDayTime || level->countBaseStages <= level->SpecialStageDelay) return false;
+    return PressIfUsable("SleepButton");
+}
+
+bool Bot::TapAirship() {
+    auto* ship = AirShipManager::Instance();
+    if (!ship->isActive || !ship->Airship) {
+        airshipWait_ = 0;
+        return false;
+    }
+    // A moment to notice it; then a tap on it where nothing covers it.
+    if (++airshipWait_ < o_.reactionFrames * 4) return false;
+    auto& eng = game_.engine();
+    engine::Camera* cam = eng.mainCamera();
+    if (!cam) return false;
+    const engine::Vec2 world{ship->Airship->transform.localPosition.x, ship->Airship->transform.localPosition.y};
+    const engine::Vec2 screen = cam->WorldToScreen(world);
+    if (screen.x < 0 || screen.x > 1280 || screen.y < 0 || screen.y > 720) return false;
+    if (engine::HitTestUi(eng.scene, screen)) return false;
+    eng.input.BeginTouch(0, screen);
+    airshipWait_ = 0;
+    current_.airshipTaken = true;
+    return true;
 }
 
 void Bot::Balance() {
@@ -163,9 +269,8 @@ void Bot::Balance() {
         --lapseLeft_;
         return;
     }
-    std::uniform_real_distribution<float> u(0.f, 1.f);
-    if (u(rng_) < o_.lapsesPerMinute / 3600.f) {
-        lapseLeft_ = int(std::uniform_real_distribution<float>(0.4f, std::max(0.4f, o_.lapseSeconds))(rng_) * 60.f);
+    if (engine::UniformReal(rng_, 0.f, 1.f) < o_.lapsesPerMinute / 3600.f) {
+        lapseLeft_ = int(engine::UniformReal(rng_, 0.4f, std::max(0.4f, o_.lapseSeconds)) * 60.f);
         return;
     }
     const size_t lag = size_t(std::max(0, o_.reactionFrames));
@@ -238,6 +343,10 @@ void Bot::BeginRun() {
     runStartFrame_ = frames_;
     runStartTime_ = game_.engine().time.time;
     faithAtStart_ = main->faithAmount;
+    current_.era = main->CurrentAge ? main->CurrentAge->AgeIndex : 0;
+    current_.upgradesBought = upgradesBought_;
+    highestEra_ = std::max(highestEra_, current_.era);
+    shopped_ = false;
     lapseLeft_ = 0;
     ignored_.clear();
     lastPressed_.clear();

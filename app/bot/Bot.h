@@ -43,6 +43,9 @@ struct BotRun {
     bool reachedNight = false;
     int housesBuilt = 0;
     int cardsChosen = 0;
+    int era = 0;             // era index the run was played in
+    int upgradesBought = 0;  // upgrade levels bought before it, since the bot started
+    bool airshipTaken = false;
 };
 
 class Bot {
@@ -64,6 +67,10 @@ public:
     // Frames in which something stopped the game and the bot found nothing to answer it with.
     int stuckFrames() const { return stuck_; }
     const std::string& lastProblem() const { return problem_; }
+    // Upgrade levels the bot bought, and the highest era index it has played in.
+    int upgradesBought() const { return upgradesBought_; }
+    int highestEra() const { return highestEra_; }
+    int skinsBought() const { return skinsBought_; }
 
 private:
     bool Reachable(engine::Button& b);
@@ -75,6 +82,15 @@ private:
     void Balance();
     void ChooseSpecialization();
     void TouchZone(bool right);
+    // Between runs: buys upgrades (the cheapest it can pay first) and changes the era when it can.
+    bool Shop();
+    // In a run: goes to sleep once the night has run a while, taps the airship when it flies by.
+    bool Sleep();
+    // The tutorial's answers: it says yes and reads every stage.
+    bool Tutorial();
+    // The shop: the tutorial's gift, then one platform skin once the crystals allow it.
+    bool BuySkin();
+    bool TapAirship();
     void BeginRun();
     void EndRun();
     engine::Object* Find(const std::string& name);
@@ -102,4 +118,11 @@ private:
     float lastAngle_ = 0;
     float lastMainHp_ = 1;
     int lastStage_ = 0;
+    bool shopped_ = false;
+    int upgradesBought_ = 0;
+    int highestEra_ = 0;
+    int airshipWait_ = 0;
+    bool skinDone_ = false;  // bought and applied, or given up
+    int skinSteps_ = 0;
+    int skinsBought_ = 0;
 };

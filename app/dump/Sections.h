@@ -8,3 +8,4 @@ void DumpCore(Game& game, nlohmann::json& out);       // time, currencies, era, 
 void DumpCity(Game& game, nlohmann::json& out);       // the run, the main house and the town
 void DumpInterface(Game& game, nlohmann::json& out);  // visible panels, labels and usable buttons
 void DumpMeta(Game& game, nlohmann::json& out);       // calendar, shop, skins, tutorial, adverts
+void DumpProgression(Game& game, nlohmann::json& out);  // upgrades, the night, the airship

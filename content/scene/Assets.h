@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/city/AirShipBonusProfile.h"
 #include "game/city/UpgradeProfile.h"
 #include "game/city/SpecializationProfile.h"
 #include "game/core/GameTypes.h"
@@ -19,6 +20,7 @@ struct Assets {
     std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<UpgradeProfile>> upgrades;
     std::vector<std::unique_ptr<StoreStuffProfile>> offers;
+    std::vector<std::unique_ptr<AirShipBonusProfile>> airshipBonuses;
 };
 
 struct SceneOptions {

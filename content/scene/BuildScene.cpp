@@ -43,6 +43,9 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     managers.Apply(*DailyRewardManager::Instance(), managers.Require(managers.root(), "DailyRewardManager", "top"), "DailyRewardManager");
     if (DailyRewardManager::Instance()->baseCrystallCount < 0 || DailyRewardManager::Instance()->coefGrowCrystalls < 0)
         managers.Fail("DailyRewardManager", "rewards can't be negative");
+    managers.Apply(*DreamManager::Instance(), managers.Require(managers.root(), "DreamManager", "top"), "DreamManager");
+    if (DreamManager::Instance()->CtulhuTime < DreamManager::kMinMinutes)
+        managers.Fail("DreamManager.CtulhuTime", "must be at least 4 minutes, the shortest night that pays");
     auto* level = LevelController::Instance();
     if (level->difficultSteps.size() < 4) managers.Fail("LevelController.difficultSteps", "needs at least 4 entries");
     if (!(level->minAngle < 0 && level->maxAngle > 0 && level->minAngle >= -45 && level->maxAngle <= 45))
@@ -53,6 +56,7 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildInterface();
     BuildSkinScene();
     BuildSpecializations(assets, options.contentDir);
+    BuildAirship(assets, options.contentDir);
 }
 
 }  // namespace content

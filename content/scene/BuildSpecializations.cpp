@@ -66,7 +66,7 @@ void LoadProfiles(Assets& assets, const std::string& contentDir) {
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string where = "specializations." + std::to_string(i);
         auto p = std::make_unique<SpecializationProfile>();
-        p->name = file.Require(list[i], "name", where).get<std::string>();
+        p->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*p, list[i], where, {}, {"name"});
         if (std::find(sprites.begin(), sprites.end(), p->Image) == sprites.end()) file.Fail(where + ".Image", "no such picture: " + p->Image);
         if (p->SpecName.empty() || p->SpecNameEN.empty()) file.Fail(where + ".SpecName", "a card needs a title in both languages");

@@ -31,6 +31,8 @@ void BuildNightScene();                           // UiRun.cpp: the night look o
 void BuildSound();
 // The scene objects the skins change (BuildSkins.cpp), after the world and the interface.
 void BuildSkinScene();
+// The merchant airship and its offers (airship.json).
+void BuildAirship(Assets& assets, const std::string& contentDir);
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
 

@@ -16,7 +16,7 @@ static void LoadAges(Assets& assets, const std::string& dir) {
     for (size_t i = 0; i < list.size(); ++i) {
         auto age = std::make_unique<AgeProfile>();
         std::string where = "ages." + std::to_string(i);
-        age->name = file.Require(list[i], "name", where).get<std::string>();
+        age->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*age, list[i], where, {}, {"name"});
         if (age->AgeIndex < 0 || age->AgeIndex > 3 || !seen.insert(age->AgeIndex).second)
             file.Fail(where + ".AgeIndex", "eras need the distinct indices 0 to 3");
@@ -24,12 +24,16 @@ static void LoadAges(Assets& assets, const std::string& dir) {
         assets.ages.push_back(std::move(age));
     }
     auto* main = MainGameManager::Instance();
-    const std::string start = file.Require(file.root(), "startAge", "top").get<std::string>();
+    const std::string start = file.Read<std::string>(file.root(), "startAge", "top");
     for (auto& a : assets.ages) {
         main->agePool.push_back(a.get());
         if (a->name == start) main->startAge = a.get();
     }
     if (!main->startAge) file.Fail("startAge", "names no era");
+    // The era change walks the eras by index.
+    auto* upgrades = UpgradeManager::Instance();
+    upgrades->ageProfiles.assign(4, nullptr);
+    for (auto& a : assets.ages) upgrades->ageProfiles[size_t(a->AgeIndex)] = a.get();
 }
 
 static void LoadUpgrades(Assets& assets, const std::string& dir) {
@@ -41,7 +45,7 @@ static void LoadUpgrades(Assets& assets, const std::string& dir) {
     for (size_t i = 0; i < list.size(); ++i) {
         std::string where = "upgrades." + std::to_string(i);
         auto u = std::make_unique<UpgradeProfile>();
-        u->name = file.Require(list[i], "name", where).get<std::string>();
+        u->name = file.Read<std::string>(list[i], "name", where);
         file.Apply(*u, list[i], where, {}, {"name"});
         if (u->MaxLevels.size() != 4) file.Fail(where + ".MaxLevels", "needs one limit per era");
         if (!types.insert(int(u->upgradeType)).second) file.Fail(where + ".upgradeType", "two upgrades of the same type");

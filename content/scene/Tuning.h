@@ -24,6 +24,23 @@ public:
 
     // The member `key` of `obj`, which must exist; `where` names it in errors ("LevelController").
     const nlohmann::json& Require(const nlohmann::json& obj, const std::string& key, const std::string& where) const;
+    // The member `key` of `obj` as a T (text, flag or whole number in its field's range).
+    template <class T>
+    T Read(const nlohmann::json& obj, const std::string& key, const std::string& where) const {
+        const nlohmann::json& v = Require(obj, key, where);
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.is_string()) Fail(where + "." + key, "expected a text, got " + v.dump());
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_boolean()) Fail(where + "." + key, "expected true or false, got " + v.dump());
+        } else {
+            static_assert(std::is_same_v<T, int>);
+            if (!v.is_number_integer()) Fail(where + "." + key, "expected a whole number, got " + v.dump());
+            CheckRange(key, v, where);
+        }
+        return v.get<T>();
+    }
+    // Fails unless every number in `value` is inside the range the field `key` may take.
+    void CheckRange(const std::string& key, const nlohmann::json& value, const std::string& where) const;
     [[noreturn]] void Fail(const std::string& where, const std::string& problem) const;
 
     // Sets every member of `section` on `target` through its console description. Every member

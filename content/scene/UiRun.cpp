@@ -4,6 +4,7 @@
 // The touch strips beside the platform are the screen's 190 px at either side, so every control
 // of the run stays between x 200 and 1080; the banner's 320x50 strip at the top centre stays free.
 #include "content/scene/Builders.h"
+#include "content/scene/GuardianRise.h"
 #include "content/scene/UiKit.h"
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"
@@ -141,10 +142,13 @@ void BuildRateUsPanel(Object& hud) {
 }
 
 void BuildAirshipPanel(Object& hud) {
+    auto* airship = AirShipManager::Instance();
     Object& window = Modal("AirShipPanel", hud, {640, 480});
     Ui()->AirShipPanel.reset(window.parent());
     Title("AirShipTitle", window, "The merchant's offer", "Предложение торговца");
-    Picture("BonusIcon", window, "bonus_FreeFaith", kCentre, {0, -20}, {180, 180});
+    Object& icon = Picture("BonusIcon", window, "bonus_FreeFaith", kCentre, {0, -60}, {160, 160});
+    airship->bonusIcon.reset(icon.GetComponent<engine::UiImage>());
+    airship->bonusText.reset(&Text("BonusText", window, "", Style(28, kInk, engine::TextAlign::Center, true, true), kCentre, {0, 65}, {560, 80}));
     Object& take = Button("AirShipTakeButton", window, "button_green", kBottom, {-150, -30}, {270, 96},
                           [] { AirShipManager::Instance()->Bonus(); });
     Caption(take, "Take", "Взять", 34);
@@ -153,6 +157,7 @@ void BuildAirshipPanel(Object& hud) {
         AirShipManager::Instance()->StopAirship();
     });
     LocalizationManager::Instance()->NoThanks.reset(&Caption(no, 30));
+    airship->noBtn.reset(&no);
 }
 
 }  // namespace
@@ -194,7 +199,9 @@ void BuildNightScene() {
     ui->nightBG = "sky_night";
     Object& stars = MakeSprite("StarShine", nullptr, "stars", {0, 0}, {12.8f, 7.2f}, -99, 0);
     Object& clouds = MakeSprite("NightClouds", nullptr, "clouds", {0, 1.8f}, {12.8f, 3.6f}, -98, 0);
-    Object& guardian = MakeSprite("Ctulhu", nullptr, "ctulhu", {0, 0.5f}, {4.4f, 4.4f}, -97, 0);
+    // The guardian stands behind the platform (its sorting layer is below the chain's and the deck's).
+    Object& guardian = MakeSprite("Ctulhu", nullptr, "ctulhu", {0, 0.4f}, {4.4f, 4.4f}, -97, 0);
+    guardian.AddComponent<GuardianRise>();
     for (Object* o : {&stars, &clouds, &guardian}) {
         o->GetComponent<engine::SpriteRenderer>()->lit = false;
         o->SetActive(false);
@@ -202,6 +209,8 @@ void BuildNightScene() {
     ui->starShine.reset(&stars);
     ui->cloudsObject.reset(&clouds);
     ui->Ctulhu.reset(&guardian);
+    if (Object* light = scene.FindObject("Global Light")) ui->globalLight.reset(light->GetComponent<engine::Light2D>());
+    ui->nightLight = 0.45f;
 }
 
 }  // namespace content

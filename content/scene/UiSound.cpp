@@ -42,6 +42,7 @@ void BuildSound() {
     s->Danger = Clip("danger");
     s->DangerLoop = Clip("danger_loop");
     s->Death = Clip("death");
+    s->refuseSound = Clip("refuse");
 
     // The music sits under the effects; the alarm and the hits carry over it.
     engine::Object& owner = s->object();

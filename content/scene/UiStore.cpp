@@ -4,6 +4,8 @@
 #include "content/scene/Builders.h"
 #include "content/scene/UiKit.h"
 #include "engine/ui/UiScrollList.h"
+#include "game/city/UpgradeItem.h"
+#include "game/city/UpgradeManager.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/DailyRewardManager.h"
 #include "game/ui/LocalizationManager.h"
@@ -27,7 +29,23 @@ constexpr Vec2 kBottomLeft{0, 1};
 // A window below the counters, as wide as the screen allows.
 Object& LargeWindow(const std::string& name, Object& hud) { return Modal(name, hud, {1200, 570}, {0, 62}); }
 
+// The row template: what the upgrade does, its level, and the buy button with the price and its currency.
+Object& UpgradeRowTemplate() {
+    Object& row = engine::Current().scene.CreateTemplate("UpgradeRow");
+    MakeRect(row, kTop, kTop, {0, 0}, {1100, 66});
+    Picture(row, "panel_dark", true);
+    Text("description", row, "", Style(28, kLight, engine::TextAlign::Left, false, true), kLeft, {22, 0}, {640, 58});
+    Words("levelCaption", row, "Level", "Уровень", Style(22, kMuted, engine::TextAlign::Right), kLeft, {670, 0}, {130, 40});
+    Text("level", row, "", Style(30, kGold, engine::TextAlign::Center, true), kLeft, {806, 0}, {70, 50});
+    Object& buy = Button("Upgrade", row, "button_green", kRight, {-10, 0}, {200, 56}, {});
+    Text("cost", buy, "", Style(28, kLight, engine::TextAlign::Right, true), kLeft, {10, -2}, {130, 46});
+    Picture("upgradeImage", buy, "icon_faith", kRight, {-12, 0}, {40, 40});
+    row.AddComponent<UpgradeItem>();
+    return row;
+}
+
 void BuildUpgradePanel(Object& hud) {
+    auto* upgrades = UpgradeManager::Instance();
     Object& window = LargeWindow("UpgradePanel", hud);
     Ui()->UpgradePanel.reset(window.parent());
     Title("UpgradesTitle", window, "Upgrades", "Улучшения");
@@ -38,15 +56,25 @@ void BuildUpgradePanel(Object& hud) {
     });
     // The era: its name, the progress towards the next one and the button that moves to it.
     Object& era = Picture("EraPlate", window, "panel_dark", kTop, {-170, 100}, {760, 76}, true);
-    Text("currentAge", era, "", Style(30, kGold, engine::TextAlign::Left, true), kLeft, {20, 0}, {260, 50});
+    upgrades->currentAge.reset(&Text("currentAge", era, "", Style(30, kGold, engine::TextAlign::Left, true), kLeft, {20, 0}, {260, 50}));
     Object& bar = Picture("AgeBar", era, "bar_bg", kRight, {-20, 0}, {420, 30}, true);
     auto& fill = Picture(Box("ageValue", bar, kLeft, {3, 0}, {414, 24}), "bar_fill", true);
     fill.filled = true;
     fill.fillAmount = 0;
-    Object& ageUp = Button("AgeUpButton", window, "button_green", kTop, {410, 96}, {300, 88}, {});
+    upgrades->ageValue.reset(&fill);
+    Object& ageUp = Button("AgeUpButton", window, "button_green", kTop, {410, 96}, {300, 88}, [] {
+        Tap();
+        UpgradeManager::Instance()->NewAge();
+    });
     ageUp.GetComponent<engine::Button>()->interactable = false;  // usable once enough upgrades are bought
+    upgrades->AgeUp.reset(ageUp.GetComponent<engine::Button>());
     LocalizationManager::Instance()->changeAge.reset(&Caption(ageUp, 32));
-    Picture("UpgradeList", window, "panel_dark", kBottom, {0, -24}, {1140, 340}, true);
+    Object& list = Picture("UpgradeList", window, "panel_dark", kBottom, {0, -24}, {1140, 340}, true);
+    auto& scroll = list.AddComponent<engine::UiScrollList>();
+    Object& row = UpgradeRowTemplate();
+    scroll.SetRowTemplate(row);
+    upgrades->upgradeParent.reset(&list);
+    upgrades->upgradePrefab.reset(&row);
 }
 
 // One offer's row, copied for every offer of the list on screen; the row finds its parts by name.

@@ -34,6 +34,7 @@ struct Catalog {
             {"danger_loop", kDangerLoopSeconds, [](float) { return dangerLoop(); }},
             {"tap", 0.12f, fx(tap)},
             {"button_click", 0.12f, fx(buttonClick)},
+            {"refuse", 0.3f, fx(refuse)},
             {"hit_0", 0.35f, fx(hitFlying)},
             {"hit_1", 0.5f, fx(hitSlender)},
             {"hit_2", 0.45f, fx(hitSlug)},

@@ -31,6 +31,22 @@ Track tap(float seconds) {
     return t;
 }
 
+Track refuse(float seconds) {
+    Track t(seconds);
+    float ph = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        float s = secs(i);
+        // Two short buzzes, the second a little lower.
+        const bool second = s > seconds * 0.5f;
+        const float local = second ? s - seconds * 0.5f : s;
+        ph += (second ? 150.f : 180.f) / float(kRate);
+        const float wave = 0.5f * sine(ph) + 0.25f * sine(ph * 3.f) + 0.12f * sine(ph * 5.f);
+        t.s[i] = wave * std::exp(-local * 18.f) * std::min(1.f, local * 800.f);
+    }
+    tail(t);
+    return t;
+}
+
 Track buttonClick(float seconds) {
     Track t(seconds);
     Noise n(5);

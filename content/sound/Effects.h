@@ -6,6 +6,8 @@ namespace content::sound {
 
 Track tap(float seconds);
 Track buttonClick(float seconds);
+// A low double buzz: the price can't be paid.
+Track refuse(float seconds);
 Track hitFlying(float seconds);
 Track hitSlender(float seconds);
 Track hitSlug(float seconds);

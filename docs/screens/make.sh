@@ -37,7 +37,21 @@ balanced_run() {  # LANG
     printf '%s\n' "$script"
 }
 
+# A run on a weightless platform, so it stays level while the shot waits for the moment it wants.
+calm_run=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0\nset LevelController.buildingsPool.2.weight 0\nset MainGameManager.isTutorialPassed true\npress StartButton\npress NormalButton'
+
 for lang in en ru; do
+    # The upgrade menu of a new player with some faith, and of a city in the last era.
+    shot upgrades_first "$lang" "$menu"$'\nset MainGameManager.faithAmount 2400\nset UpgradeManager.StrongDefenceI 1\nset MainGameManager.UpgradeCount 1\npress UpgradesButton\nframes 2\npress BuyMoreHouses\nframes 1\npress BuyFaithPower\nframes 4'
+    last=$'\nset MainGameManager.faithAmount 4000000\nset MainGameManager.crystallsAmount 40\nset MainGameManager.UpgradeCount 30\nset UpgradeManager.MoreHousesI 6\nset UpgradeManager.FaithPowerI 3\nset UpgradeManager.StrongDefenceI 5\nset UpgradeManager.StrongBuildingsI 4\nset UpgradeManager.SkillBalanceI 2\nset UpgradeManager.FansI 3'
+    shot upgrades_last "$lang" "$menu$last"$'\npress UpgradesButton\nframes 2\npress AgeUpButton\nframes 2\npress AgeUpButton\nframes 2\npress AgeUpButton\nframes 2'
+    # Asleep: the night scene, the guardian risen behind the platform.
+    shot night "$lang" "$menu$calm_run"$'\nseconds 12\ncall DreamManager.StartDreaming()\nframes 2\npress GrabBonusButton\nframes 1\npress DailyRewardCloseButton\nseconds 4'
+    # The merchant's airship crossing the sky, then its offer.
+    airship="$menu$calm_run"$'\nseconds 8\ncall AirShipManager.Activate()\nseconds 7'
+    shot airship "$lang" "$airship"
+    shot offer "$lang" "$airship"$'\ntouch-tag Bonus\nframes 2\ncall AirShipManager.InitBonus()\ncall AirShipManager.InitBonus()\nframes 2'
+
     shot main_menu "$lang" "$menu"
     shot difficulty "$lang" "$menu"$'\npress StartButton'
     run=$(balanced_run "$lang")

@@ -75,12 +75,12 @@ Object* Object::FindDeep(const std::string& n) const {
     return nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> c) {
+void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
     // The creation hook of a template's component waits until the template is copied.
-    if (!template_) raw->Awake();
+    if (!template_ && awake) raw->Awake();
 }
 
 // ---- Transform

@@ -100,7 +100,8 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> c);
+    // Adds a component; its creation hook runs now unless `awake` is false (the copy runs it later).
+    void Attach(std::unique_ptr<Component> c, bool awake = true);
 
     Scene* scene_;
     uint64_t id_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 
@@ -41,7 +42,8 @@ Object& Scene::CreateTemplate(const std::string& name) {
     return o;
 }
 
-void Scene::CopyTree(const Object& src, Object& dst) {
+void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
+    log.objects.push_back({&src, &dst});
     dst.tag = src.tag;
     dst.active_ = src.active_;
     dst.transform.localPosition = src.transform.localPosition;
@@ -50,15 +52,29 @@ void Scene::CopyTree(const Object& src, Object& dst) {
     // Children first, so that a component's creation hook finds its parts by name.
     for (Object* ch : src.children_) {
         Object& copy = CreateObject(ch->name, &dst);
-        CopyTree(*ch, copy);
+        CopyTree(*ch, copy, log);
     }
-    for (auto& c : src.components_) dst.Attach(c->Clone());
+    for (auto& c : src.components_) {
+        dst.Attach(c->Clone(), false);
+        log.components.push_back({c.get(), dst.components_.back().get()});
+    }
 }
 
 Object& Scene::Instantiate(const Object& original, Object* parent) {
     Object& copy = CreateObject(original.name, parent);
     copy.template_ = false;
-    CopyTree(original, copy);
+    CopyLog log;
+    CopyTree(original, copy, log);
+    // References into the original tree (a monster's indicator, a row's labels) now name the
+    // copy's own parts, before any creation hook reads them; those leading outside stay.
+    std::unordered_map<const Object*, Object*> objects(log.objects.begin(), log.objects.end());
+    std::unordered_map<const Component*, Component*> components(log.components.begin(), log.components.end());
+    reflect::RefRemap remap{
+        [&](Object* o) { auto it = objects.find(o); return it == objects.end() ? o : it->second; },
+        [&](Component* c) { auto it = components.find(c); return it == components.end() ? c : it->second; }};
+    for (auto& [from, to] : log.components)
+        if (const reflect::TypeInfo* type = to->Type()) reflect::RemapFields(*type, dynamic_cast<void*>(to), remap);
+    for (auto& [from, to] : log.components) to->Awake();
     return copy;
 }
 

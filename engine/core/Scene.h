@@ -55,7 +55,11 @@ public:
 private:
     friend class Object;
     void DestroyNow(Object* o);
-    void CopyTree(const Object& src, Object& dst);
+    struct CopyLog {
+        std::vector<std::pair<const Object*, Object*>> objects;
+        std::vector<std::pair<const Component*, Component*>> components;  // in creation-hook order
+    };
+    void CopyTree(const Object& src, Object& dst, CopyLog& log);
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> pendingDestroy_;
     uint64_t nextId_ = 1;

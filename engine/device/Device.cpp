@@ -1,5 +1,7 @@
 #include "engine/device/Device.h"
 
+#include "engine/device/Random.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -46,16 +48,9 @@ void Device::Log(const std::string& line) {
     if (echoLog) std::fprintf(stderr, "[log] %s\n", line.c_str());
 }
 
-int Device::RandomInt(int n) {
-    if (n <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(rng_);
-}
+int Device::RandomInt(int n) { return UniformInt(rng_, n); }
 
-float Device::RandomRange(float lo, float hi) {
-    if (hi < lo) std::swap(lo, hi);
-    // uniform_real_distribution is half-open; nextafter closes the range at hi.
-    return std::uniform_real_distribution<float>(lo, std::nextafter(hi, INFINITY))(rng_);
-}
+float Device::RandomRange(float lo, float hi) { return UniformReal(rng_, lo, hi); }
 
 int RoundToInt(float value) {
     double r = std::nearbyint(double(value));  // default rounding mode: half to even

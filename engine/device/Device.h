@@ -41,7 +41,8 @@ public:
     std::vector<std::string> log;
     bool echoLog = false;
 
-    // Uniform whole number in [0, n); 0 when n <= 0.
+    // Uniform whole number in [0, n); 0 when n <= 0. The same numbers for the same seed on
+    // every platform (engine/device/Random.h).
     int RandomInt(int n);
     // Uniform real number in the closed range [lo, hi].
     float RandomRange(float lo, float hi);

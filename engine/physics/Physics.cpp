@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr float kRad = 3.14159265358979323846f / 180.f;
+constexpr float kMinMass = 1e-4f;
+
+b2BodyType ToBox2d(BodyType t) {
+    return t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Static ? b2_staticBody : b2_kinematicBody;
+}
 
 Vec2 WorldScale(const Object& o) {
     Affine m = o.transform.worldMatrix();
@@ -23,61 +30,91 @@ bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed()
 // ---- Rigidbody2D
 
 float Rigidbody2D::rotation() const {
-    if (body_ && asked_ && body_->GetAngle() == askedRadians_) return askedDegrees_;
-    if (body_) return body_->GetAngle() / kRad;
+    b2Body* b = live_.body;
+    if (b && live_.asked && b->GetAngle() == live_.askedRadians) return live_.askedDegrees;
+    if (b) return b->GetAngle() / kRad;
     return gameObject() ? object().transform.rotation() : 0.f;
 }
 
 Vec2 Rigidbody2D::position() const {
-    if (body_) return {body_->GetPosition().x, body_->GetPosition().y};
+    if (live_.body) return {live_.body->GetPosition().x, live_.body->GetPosition().y};
     return gameObject() ? object().transform.position() : Vec2{};
 }
 
-void Rigidbody2D::AddForce(Vec2 f) {
-    if (body_) body_->ApplyForceToCenter({f.x, f.y}, true);
+void Rigidbody2D::Apply(b2Body* body, Push kind, Vec2 v) {
+    switch (kind) {
+        case Push::Force: body->ApplyForceToCenter({v.x, v.y}, true); break;
+        case Push::RelativeForce: body->ApplyForceToCenter(body->GetWorldVector({v.x, v.y}), true); break;
+        case Push::Impulse: body->ApplyLinearImpulseToCenter({v.x, v.y}, true); break;
+        case Push::RelativeImpulse: body->ApplyLinearImpulseToCenter(body->GetWorldVector({v.x, v.y}), true); break;
+        case Push::Velocity: body->SetLinearVelocity({v.x, v.y}); break;
+    }
 }
-void Rigidbody2D::AddRelativeForce(Vec2 f) {
-    if (!body_) return;
-    b2Vec2 w = body_->GetWorldVector({f.x, f.y});
-    body_->ApplyForceToCenter(w, true);
+
+void Rigidbody2D::Give(Push kind, Vec2 v) {
+    if (!live_.body) {
+        live_.queued.push_back({kind, v});
+        return;
+    }
+    // A mass or type written directly since the last step counts for this push too.
+    if (HasCurrent()) Current().physics.Settle(this);
+    Apply(live_.body, kind, v);
 }
-void Rigidbody2D::AddImpulse(Vec2 i) {
-    if (body_) body_->ApplyLinearImpulseToCenter({i.x, i.y}, true);
+
+void Rigidbody2D::AddForce(Vec2 f) { Give(Push::Force, f); }
+void Rigidbody2D::AddRelativeForce(Vec2 f) { Give(Push::RelativeForce, f); }
+void Rigidbody2D::AddImpulse(Vec2 i) { Give(Push::Impulse, i); }
+void Rigidbody2D::AddRelativeImpulse(Vec2 i) { Give(Push::RelativeImpulse, i); }
+void Rigidbody2D::SetVelocity(Vec2 v) { Give(Push::Velocity, v); }
+
+Vec2 Rigidbody2D::velocity() const {
+    if (live_.body) return {live_.body->GetLinearVelocity().x, live_.body->GetLinearVelocity().y};
+    // What the waiting pushes will make of a body at rest; forces act only over a step.
+    Vec2 v{};
+    float m = std::max(mass, kMinMass);
+    float r = gameObject() ? object().transform.rotation() * kRad : 0.f;
+    for (const Queued& q : live_.queued) {
+        if (q.kind == Push::Velocity) v = q.value;
+        if (bodyType != BodyType::Dynamic) continue;
+        if (q.kind == Push::Impulse) v = v + q.value * (1.f / m);
+        if (q.kind == Push::RelativeImpulse) {
+            Vec2 w{q.value.x * std::cos(r) - q.value.y * std::sin(r), q.value.x * std::sin(r) + q.value.y * std::cos(r)};
+            v = v + w * (1.f / m);
+        }
+    }
+    return v;
 }
-void Rigidbody2D::AddRelativeImpulse(Vec2 i) {
-    if (!body_) return;
-    body_->ApplyLinearImpulseToCenter(body_->GetWorldVector({i.x, i.y}), true);
-}
+
 void Rigidbody2D::SetBodyType(BodyType type) {
     bodyType = type;
-    if (body_)
-        body_->SetType(type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Static ? b2_staticBody : b2_kinematicBody);
+    if (live_.body && HasCurrent()) Current().physics.Settle(this);
 }
-Vec2 Rigidbody2D::velocity() const {
-    if (!body_) return {};
-    return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale = scale;
+    if (live_.body && HasCurrent()) Current().physics.Settle(this);
 }
-void Rigidbody2D::SetVelocity(Vec2 v) {
-    if (body_) body_->SetLinearVelocity({v.x, v.y});
+void Rigidbody2D::SetMass(float kilograms) {
+    mass = kilograms;
+    if (live_.body && HasCurrent()) Current().physics.Settle(this);
 }
 
 Rigidbody2D::~Rigidbody2D() { OnDestroy(); }
 void Rigidbody2D::OnDestroy() {
     if (HasCurrent()) Current().physics.Forget(this);
-    body_ = nullptr;
+    live_.body = nullptr;
 }
 
 // ---- Collider2D
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject() ? object().GetComponent<Rigidbody2D>() : nullptr; }
 
-bool Collider2D::OverlapPoint(Vec2 world) const { return fixture_ && fixture_->TestPoint({world.x, world.y}); }
+bool Collider2D::OverlapPoint(Vec2 world) const { return live_.fixture && live_.fixture->TestPoint({world.x, world.y}); }
 
 Collider2D::~Collider2D() { OnDestroy(); }
 void Collider2D::OnDestroy() {
     if (HasCurrent()) Current().physics.Forget(this);
-    fixture_ = nullptr;
-    ownBody_ = nullptr;
+    live_.fixture = nullptr;
+    live_.ownBody = nullptr;
 }
 
 // ---- PhysicsWorld
@@ -86,86 +123,110 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Forget(Collider2D* c) {
-    if (c->fixture_) {
-        b2Body* body = c->fixture_->GetBody();
-        if (c->ownBody_) world_->DestroyBody(c->ownBody_);
-        else if (body) body->DestroyFixture(c->fixture_);
+    auto& l = c->live_;
+    if (l.fixture) {
+        b2Body* body = l.fixture->GetBody();
+        if (l.ownBody) world_->DestroyBody(l.ownBody);
+        else if (body) body->DestroyFixture(l.fixture);
     }
-    c->fixture_ = nullptr;
-    c->ownBody_ = nullptr;
-    bySerial_.erase(c->serial_);
+    l.fixture = nullptr;
+    l.ownBody = nullptr;
+    bySerial_.erase(l.serial);
     std::erase(colliders_, c);
 }
 
 void PhysicsWorld::Forget(Rigidbody2D* rb) {
-    if (rb->body_) {
+    if (rb->live_.body) {
         // Colliders on this body lose their fixtures with it; they rebuild on a follower if they live on.
         for (auto* c : colliders_)
-            if (c->fixture_ && c->fixture_->GetBody() == rb->body_) c->fixture_ = nullptr;
-        world_->DestroyBody(rb->body_);
+            if (c->live_.fixture && c->live_.fixture->GetBody() == rb->live_.body) c->live_.fixture = nullptr;
+        world_->DestroyBody(rb->live_.body);
     }
-    rb->body_ = nullptr;
+    rb->live_.body = nullptr;
     std::erase(bodies_, rb);
 }
 
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
+    auto& l = rb->live_;
     Object& o = rb->object();
     Vec2 p = o.transform.position();
     float r = o.transform.rotation();
-    if (!rb->body_) {
+    if (!l.body) {
         b2BodyDef def;
-        def.type = rb->bodyType == BodyType::Dynamic ? b2_dynamicBody
-                   : rb->bodyType == BodyType::Static ? b2_staticBody : b2_kinematicBody;
+        def.type = ToBox2d(rb->bodyType);
         def.position = {p.x, p.y};
         def.angle = r * kRad;
         def.gravityScale = rb->gravityScale;
-        rb->body_ = world_->CreateBody(&def);
-        rb->syncedPos_ = p;
-        rb->syncedRot_ = r;
+        l.body = world_->CreateBody(&def);
+        l.syncedPos = p;
+        l.syncedRot = r;
         bodies_.push_back(rb);
-    } else if (std::fabs(p.x - rb->syncedPos_.x) > 1e-5f || std::fabs(p.y - rb->syncedPos_.y) > 1e-5f ||
-               std::fabs(r - rb->syncedRot_) > 1e-4f) {
+    } else if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f ||
+               std::fabs(r - l.syncedRot) > 1e-4f) {
         // Moved by game code since the last step: the body follows the transform.
-        rb->body_->SetTransform({p.x, p.y}, r * kRad);
+        l.body->SetTransform({p.x, p.y}, r * kRad);
     }
-    if (rb->pendingRotation_ || rb->pendingPosition_) {
-        b2Vec2 pos = rb->body_->GetPosition();
-        float ang = rb->body_->GetAngle();
-        if (rb->pendingPosition_) pos = {rb->pendingPosition_->x, rb->pendingPosition_->y};
-        if (rb->pendingRotation_) ang = *rb->pendingRotation_ * kRad;
-        rb->body_->SetTransform(pos, ang);
-        if (rb->pendingRotation_) {
-            rb->asked_ = true;
-            rb->askedDegrees_ = *rb->pendingRotation_;
-            rb->askedRadians_ = rb->body_->GetAngle();
+    if (l.pendingRotation || l.pendingPosition) {
+        b2Vec2 pos = l.body->GetPosition();
+        float ang = l.body->GetAngle();
+        if (l.pendingPosition) pos = {l.pendingPosition->x, l.pendingPosition->y};
+        if (l.pendingRotation) ang = *l.pendingRotation * kRad;
+        l.body->SetTransform(pos, ang);
+        if (l.pendingRotation) {
+            l.asked = true;
+            l.askedDegrees = *l.pendingRotation;
+            l.askedRadians = l.body->GetAngle();
         }
-        rb->pendingRotation_.reset();
-        rb->pendingPosition_.reset();
+        l.pendingRotation.reset();
+        l.pendingPosition.reset();
+    }
+}
+
+void PhysicsWorld::Settle(Rigidbody2D* rb) {
+    b2Body* b = rb->live_.body;
+    if (!b) return;
+    if (b->GetType() != ToBox2d(rb->bodyType)) b->SetType(ToBox2d(rb->bodyType));
+    if (b->GetGravityScale() != rb->gravityScale) b->SetGravityScale(rb->gravityScale);
+    // Box2D weighs a body by its colliders' areas; the component's mass is the one that counts.
+    float m = std::max(rb->mass, kMinMass);
+    if (b->GetType() == b2_dynamicBody && b->GetMass() != m) {
+        b2MassData md;
+        b->GetMassData(&md);
+        if (md.mass > 0) md.I *= m / md.mass;
+        md.mass = m;
+        b->SetMassData(&md);
+    }
+    // Pushes given before the body existed, in the order given.
+    if (!rb->live_.queued.empty()) {
+        auto queued = std::move(rb->live_.queued);
+        rb->live_.queued.clear();
+        for (const auto& q : queued) Rigidbody2D::Apply(b, q.kind, q.value);
     }
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
+    auto& l = c->live_;
     Object& o = c->object();
     Vec2 scale = WorldScale(o);
     Rigidbody2D* rb = o.GetComponent<Rigidbody2D>();
-    bool rebuild = !c->fixture_ || std::fabs(scale.x - c->builtScale_.x) > 1e-5f || std::fabs(scale.y - c->builtScale_.y) > 1e-5f;
+    bool rebuild = !l.fixture || std::fabs(scale.x - l.builtScale.x) > 1e-5f || std::fabs(scale.y - l.builtScale.y) > 1e-5f;
     if (rebuild) {
-        if (c->fixture_) {
-            if (c->ownBody_) world_->DestroyBody(c->ownBody_);
-            else c->fixture_->GetBody()->DestroyFixture(c->fixture_);
-            c->fixture_ = nullptr;
-            c->ownBody_ = nullptr;
+        if (l.fixture) {
+            if (l.ownBody) world_->DestroyBody(l.ownBody);
+            else l.fixture->GetBody()->DestroyFixture(l.fixture);
+            l.fixture = nullptr;
+            l.ownBody = nullptr;
         }
         b2Body* body = nullptr;
-        if (rb && rb->body_) {
-            body = rb->body_;
+        if (rb && rb->live_.body) {
+            body = rb->live_.body;
         } else {
             b2BodyDef def;
             def.type = b2_kinematicBody;
             Vec2 p = o.transform.position();
             def.position = {p.x, p.y};
             def.angle = o.transform.rotation() * kRad;
-            body = c->ownBody_ = world_->CreateBody(&def);
+            body = l.ownBody = world_->CreateBody(&def);
         }
         b2PolygonShape box;
         b2CircleShape circle;
@@ -181,16 +242,16 @@ void PhysicsWorld::Attach(Collider2D* c) {
         }
         fd.isSensor = c->isTrigger;
         fd.density = 1.f;
-        c->fixture_ = body->CreateFixture(&fd);
-        c->builtScale_ = scale;
+        l.fixture = body->CreateFixture(&fd);
+        l.builtScale = scale;
     }
-    if (c->ownBody_) {
+    if (l.ownBody) {
         Vec2 p = o.transform.position();
         float r = o.transform.rotation();
-        if (p.x != c->lastPos_.x || p.y != c->lastPos_.y || r != c->lastRot_) {
-            c->ownBody_->SetTransform({p.x, p.y}, r * kRad);
-            c->lastPos_ = p;
-            c->lastRot_ = r;
+        if (p.x != l.lastPos.x || p.y != l.lastPos.y || r != l.lastRot) {
+            l.ownBody->SetTransform({p.x, p.y}, r * kRad);
+            l.lastPos = p;
+            l.lastRot = r;
         }
     }
 }
@@ -203,30 +264,32 @@ void PhysicsWorld::Step(float dt) {
     Current().scene.FindAll(cols, false);
     for (auto* rb : rbs) EnsureBody(rb);
     for (auto* c : cols) {
-        if (!c->serial_) {
-            c->serial_ = nextSerial_++;
-            bySerial_[c->serial_] = c;
+        if (!c->live_.serial) {
+            c->live_.serial = nextSerial_++;
+            bySerial_[c->live_.serial] = c;
             colliders_.push_back(c);
         }
         Attach(c);
     }
+    // Type, gravity and mass as set now (the colliders just made reweigh a body), then waiting pushes.
+    for (auto* rb : rbs) Settle(rb);
     // Colliders of hidden objects stop touching and stop being found.
     for (auto* c : colliders_)
-        if (c->fixture_) c->fixture_->GetBody()->SetEnabled(Usable(c->gameObject()));
+        if (c->live_.fixture) c->live_.fixture->GetBody()->SetEnabled(Usable(c->gameObject()));
     for (auto* rb : bodies_)
-        if (rb->body_) rb->body_->SetEnabled(Usable(rb->gameObject()));
+        if (rb->live_.body) rb->live_.body->SetEnabled(Usable(rb->gameObject()));
 
     world_->SetGravity({gravity.x, gravity.y});
     if (dt > 0) world_->Step(dt, 8, 3);
 
     for (auto* rb : rbs) {
-        if (!rb->body_) continue;
-        Vec2 p{rb->body_->GetPosition().x, rb->body_->GetPosition().y};
+        if (!rb->live_.body) continue;
+        Vec2 p{rb->live_.body->GetPosition().x, rb->live_.body->GetPosition().y};
         float r = rb->rotation();
         rb->object().transform.SetPosition(p);
         rb->object().transform.SetRotation(r);
-        rb->syncedPos_ = rb->object().transform.position();
-        rb->syncedRot_ = rb->object().transform.rotation();
+        rb->live_.syncedPos = rb->object().transform.position();
+        rb->live_.syncedRot = rb->object().transform.rotation();
     }
     // Followers of moved parents (houses on the turning platform) catch up before contacts are read.
     for (auto* c : cols) Attach(c);
@@ -237,20 +300,20 @@ void PhysicsWorld::ReportContacts() {
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<Collider2D*> live;
     for (auto* c : colliders_)
-        if (c->fixture_ && Usable(c->gameObject())) live.push_back(c);
+        if (c->live_.fixture && Usable(c->gameObject())) live.push_back(c);
     for (size_t i = 0; i < live.size(); ++i) {
         for (size_t j = i + 1; j < live.size(); ++j) {
             Collider2D* a = live[i];
             Collider2D* b = live[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (a->gameObject() == b->gameObject()) continue;
-            const b2AABB& ba = a->fixture_->GetAABB(0);
-            const b2AABB& bb = b->fixture_->GetAABB(0);
+            const b2AABB& ba = a->live_.fixture->GetAABB(0);
+            const b2AABB& bb = b->live_.fixture->GetAABB(0);
             if (!b2TestOverlap(ba, bb)) continue;
-            if (!b2TestOverlap(a->fixture_->GetShape(), 0, b->fixture_->GetShape(), 0, a->fixture_->GetBody()->GetTransform(),
-                               b->fixture_->GetBody()->GetTransform()))
+            if (!b2TestOverlap(a->live_.fixture->GetShape(), 0, b->live_.fixture->GetShape(), 0, a->live_.fixture->GetBody()->GetTransform(),
+                               b->live_.fixture->GetBody()->GetTransform()))
                 continue;
-            now.insert({std::min(a->serial_, b->serial_), std::max(a->serial_, b->serial_)});
+            now.insert({std::min(a->live_.serial, b->live_.serial), std::max(a->live_.serial, b->live_.serial)});
         }
     }
     auto notify = [&](uint64_t sa, uint64_t sb, int kind) {
@@ -284,8 +347,8 @@ Collider2D* PhysicsWorld::TouchPoint(Vec2 world) const { return NewestAt(world, 
 Collider2D* PhysicsWorld::NewestAt(Vec2 world, bool touchOnly) const {
     for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
         Collider2D* c = *it;
-        if (!c->fixture_ || !Usable(c->gameObject()) || (touchOnly && !c->touchable)) continue;
-        if (c->fixture_->TestPoint({world.x, world.y})) return c;
+        if (!c->live_.fixture || !Usable(c->gameObject()) || (touchOnly && !c->touchable)) continue;
+        if (c->live_.fixture->TestPoint({world.x, world.y})) return c;
     }
     return nullptr;
 }

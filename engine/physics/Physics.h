@@ -1,7 +1,5 @@
 #pragma once
 // 2D physics on Box2D: bodies, colliders, triggers between any two colliders, point queries.
-#include <box2d/box2d.h>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+class b2Body;
+class b2Fixture;
+class b2World;
+
 namespace engine {
 
 enum class BodyType { Static, Kinematic, Dynamic };
@@ -19,40 +21,60 @@ enum class BodyType { Static, Kinematic, Dynamic };
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
 public:
     static void Reflect(reflect::Builder<Rigidbody2D>& b);
+    // Settings: the next physics step takes a changed value even when it was written directly.
     BodyType bodyType = BodyType::Kinematic;
     float gravityScale = 1.f;
-    float mass = 1.f;
+    float mass = 1.f;  // a dynamic body's mass, whatever its colliders' sizes
 
     // The body's angle in degrees, counter-clockwise, as of the last physics step.
     float rotation() const;
     Vec2 position() const;
     // Asked-for pose, reached at the next physics step; when asked twice, the last one counts.
-    void MoveRotation(float degrees) { pendingRotation_ = degrees; }
-    void MovePosition(Vec2 world) { pendingPosition_ = world; }
+    void MoveRotation(float degrees) { live_.pendingRotation = degrees; }
+    void MovePosition(Vec2 world) { live_.pendingPosition = world; }
+    // Given before the body exists (the frame its object was made), these wait for it and are
+    // applied in the order given; velocity() already reads what they make it.
     void AddForce(Vec2 force);
     void AddRelativeForce(Vec2 localForce);
     void AddImpulse(Vec2 impulse);
     void AddRelativeImpulse(Vec2 localImpulse);
-    void SetBodyType(BodyType type);
-    Vec2 velocity() const;
     void SetVelocity(Vec2 v);
+    Vec2 velocity() const;
+    void SetBodyType(BodyType type);
+    void SetGravityScale(float scale);
+    void SetMass(float kilograms);
 
     ~Rigidbody2D() override;
     void OnDestroy() override;
-    b2Body* body() const { return body_; }
+    b2Body* body() const { return live_.body; }
 
 private:
     friend class PhysicsWorld;
-    b2Body* body_ = nullptr;
-    std::optional<float> pendingRotation_;
-    std::optional<Vec2> pendingPosition_;
-    Vec2 syncedPos_{};
-    float syncedRot_ = 0;
-    // The angle last asked for, in degrees, and the body angle it became: read back as asked,
-    // so 15 stays exactly 15 through the radians.
-    float askedDegrees_ = 0;
-    float askedRadians_ = 0;
-    bool asked_ = false;
+    enum class Push { Force, RelativeForce, Impulse, RelativeImpulse, Velocity };
+    struct Queued {
+        Push kind;
+        Vec2 value;
+    };
+    void Give(Push kind, Vec2 v);
+    static void Apply(b2Body* body, Push kind, Vec2 v);
+    // What belongs to this body in the world; a copy starts without any.
+    struct Live {
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) { return *this; }
+        b2Body* body = nullptr;
+        std::vector<Queued> queued;
+        std::optional<float> pendingRotation;
+        std::optional<Vec2> pendingPosition;
+        Vec2 syncedPos{};
+        float syncedRot = 0;
+        // The angle last asked for, in degrees, and the body angle it became: read back as asked,
+        // so 15 stays exactly 15 through the radians.
+        float askedDegrees = 0;
+        float askedRadians = 0;
+        bool asked = false;
+        uint64_t serial = 0;
+    } live_;
 };
 
 class Collider2D : public Behaviour<Collider2D> {
@@ -76,12 +98,18 @@ public:
 
 private:
     friend class PhysicsWorld;
-    b2Fixture* fixture_ = nullptr;
-    b2Body* ownBody_ = nullptr;   // a follower body when the object has no rigid body of its own
-    Vec2 builtScale_{0, 0};
-    Vec2 lastPos_{};
-    float lastRot_ = 0;
-    uint64_t serial_ = 0;
+    // What belongs to this collider in the world; a copy starts without any.
+    struct Live {
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) { return *this; }
+        b2Fixture* fixture = nullptr;
+        b2Body* ownBody = nullptr;  // a follower body when the object has no rigid body of its own
+        Vec2 builtScale{0, 0};
+        Vec2 lastPos{};
+        float lastRot = 0;
+        uint64_t serial = 0;
+    } live_;
 };
 
 class PhysicsWorld {
@@ -98,6 +126,8 @@ public:
     Collider2D* TouchPoint(Vec2 world) const;
     void Forget(Collider2D* c);
     void Forget(Rigidbody2D* rb);
+    // Gives a made body its component's type, gravity scale and mass, then the pushes that waited for it.
+    void Settle(Rigidbody2D* rb);
     b2World& world() { return *world_; }
 
 private:

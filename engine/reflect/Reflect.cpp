@@ -24,6 +24,12 @@ json Print(const Node& n) {
     return nullptr;
 }
 
+void RemapFields(const TypeInfo& type, void* self, const RefRemap& r) {
+    for (const TypeInfo* t = &type; t; t = t->base)
+        for (auto& [name, m] : t->members)
+            if (m.remap) m.remap(self, r);
+}
+
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
     std::string cur;

@@ -18,10 +18,22 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Object;
+class Component;
+}  // namespace engine
+
 namespace engine::reflect {
 
 using json = nlohmann::json;
 struct TypeInfo;
+
+// Where the references of a copied tree go: each object or component of the original to its copy
+// (anything outside the tree to itself).
+struct RefRemap {
+    std::function<Object*(Object*)> object;
+    std::function<Component*(Component*)> component;
+};
 
 // What a path leads to: a plain value, an object with members, or a list.
 struct Node {
@@ -40,6 +52,8 @@ struct Member {
     std::function<Node(void*)> get;
     // Calls an operation with plain arguments; the result goes to `out`. Returns an error text or "".
     std::function<std::string(void*, const std::vector<json>&, json& out)> call;
+    // Points the field's references at the copy's own parts; empty for fields without references.
+    std::function<void(void*, const RefRemap&)> remap;
     int arity = -1;
     bool tuning = false;  // read from the tuning files
 };
@@ -107,7 +121,6 @@ template <class T>
 std::string NumberFrom(const json& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (j.is_boolean()) { out = j.get<bool>(); return ""; }
-        if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1)) { out = j.get<long long>() != 0; return ""; }
         return "expected true or false, got " + j.dump();
     } else if constexpr (std::is_integral_v<T>) {
         if (j.is_number_integer()) {
@@ -318,6 +331,48 @@ json Codec<std::vector<T>>::ToJson(const std::vector<T>& v) {
     return Print(Get(m));
 }
 
+// ---- Remapping the references of a copy
+
+template <class T>
+struct HoldsRefs : std::false_type {};
+template <class U>
+struct HoldsRefs<U*> : std::is_class<U> {};
+template <class U>
+struct HoldsRefs<Ref<U>> : std::true_type {};
+template <class T>
+struct HoldsRefs<std::vector<T>> : HoldsRefs<T> {};
+template <class T, size_t N>
+struct HoldsRefs<std::array<T, N>> : HoldsRefs<T> {};
+
+template <class U>
+U* RemapPointer(U* p, const RefRemap& r) {
+    if (!p) return p;
+    if constexpr (std::is_same_v<U, Object>) return r.object(p);
+    else if constexpr (std::is_base_of_v<Component, U>) {
+        Component* c = r.component(p);
+        return c == p ? p : dynamic_cast<U*>(c);
+    } else return p;
+}
+template <class T>
+void RemapValue(T&, const RefRemap&) {}
+template <class U>
+void RemapValue(U*& p, const RefRemap& r) { p = RemapPointer(p, r); }
+template <class U>
+void RemapValue(Ref<U>& ref, const RefRemap& r) {
+    if (U* p = ref.get(); p && RemapPointer(p, r) != p) ref.reset(RemapPointer(p, r));
+}
+template <class T>
+void RemapValue(std::vector<T>& v, const RefRemap& r) {
+    for (auto& e : v) RemapValue(e, r);
+}
+template <class T, size_t N>
+void RemapValue(std::array<T, N>& v, const RefRemap& r) {
+    for (auto& e : v) RemapValue(e, r);
+}
+
+// Every reflected reference of `self` (its type's and its bases' fields) through `r`.
+void RemapFields(const TypeInfo& type, void* self, const RefRemap& r);
+
 // ---- Builder: what a type's Reflect function uses.
 
 template <class T>
@@ -335,6 +390,8 @@ public:
     Builder& field(const char* name, F T::*ptr) {
         Member m;
         m.get = [ptr](void* self) { return ValueNode(static_cast<T*>(self)->*ptr); };
+        if constexpr (HoldsRefs<F>::value)
+            m.remap = [ptr](void* self, const RefRemap& r) { RemapValue(static_cast<T*>(self)->*ptr, r); };
         return add(name, std::move(m));
     }
     // An editor value: also read from the tuning files.

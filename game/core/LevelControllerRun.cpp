@@ -210,6 +210,12 @@ void LevelController::GameOver(bool isSleep) {
     enemies->StopEnemies();
     WeatherController::Instance()->StopWeather();
     SkillsManager::Instance()->StopSkills();
+    // A run that ends under the card window takes the window with it and lets time run again;
+    // no card of the dead run may start a stage.
+    if (auto* spec = SpecializationManager::Instance(); spec->isOpen()) {
+        spec->SpecWindow->SetActive(false);
+        MainGameManager::Instance()->TimeStart();
+    }
     auto* ui = UIManager::Instance();
     ui->CloseAll();
     ui->ToggleMenuMain(true);

@@ -30,6 +30,7 @@ void GDPC::Answer(bool accepted) {
     const bool askedBefore = main->isGDPC;
     main->isGDPC = true;
     main->isGDPCAccepted = accepted;
+    main->Save();  // the answer must outlive a quit before the next save
     if (!askedBefore) main->InitGame();
     UIManager::Instance()->ToggleGDPC(false);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/SettingsController.h"
 
 #include "engine/device/Device.h"
+#include "game/core/MainGameManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SoundManager.h"
 
@@ -40,5 +41,7 @@ void SettingsController::SetSound() {
 }
 
 void SettingsController::SetLanguage() {
-    if (Language) LocalizationManager::Instance()->SetLanguage(engine::RoundToInt(Language->value()));
+    if (!Language) return;
+    LocalizationManager::Instance()->SetLanguage(engine::RoundToInt(Language->value()));
+    MainGameManager::Instance()->Save();  // a quit before the next save must not lose it
 }

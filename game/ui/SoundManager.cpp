@@ -56,6 +56,7 @@ void SoundManager::Reflect(engine::reflect::Builder<SoundManager>& b) {
         .get("SoundsVolume", [](S& s) { return s.SoundsVolume(); })
         .op("ToggleBackgroundTheme", &S::ToggleBackgroundTheme)
         .op("TapSound", &S::TapSound)
+        .op("RefuseSound", &S::RefuseSound)
         .op("DeathWindow", &S::DeathWindow)
         .op("DangerSound", &S::DangerSound)
         .op("WindSound", &S::WindSound)
@@ -68,6 +69,8 @@ void SoundManager::Reflect(engine::reflect::Builder<SoundManager>& b) {
 void SoundManager::ToggleBackgroundTheme(bool isGame) { PlayClip(backgroundSource, isGame ? gameTheme : menuTheme); }
 
 void SoundManager::TapSound() { PlayOver(fxSource, tapSound); }
+
+void SoundManager::RefuseSound() { PlayOver(fxSource, refuseSound ? refuseSound : tapSound); }
 
 void SoundManager::DeathWindow() { PlayClip(dangerSource, Death); }
 

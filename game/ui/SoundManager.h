@@ -13,6 +13,7 @@ public:
     engine::ClipRef KillFly, KillTytan, KillSlug, KillPortal;
     engine::ClipRef Wind1, Wind2, Wind3;
     engine::ClipRef Danger, DangerLoop, Death;
+    engine::ClipRef refuseSound;  // a buy refused for want of currency
 
     // Players, set in the scene.
     engine::Ref<engine::AudioSource> backgroundSource, dangerSource;
@@ -28,6 +29,7 @@ public:
 
     void ToggleBackgroundTheme(bool isGame);
     void TapSound();
+    void RefuseSound();
     void DeathWindow();
     void DangerSound(int num);
     void WindSound(float num);

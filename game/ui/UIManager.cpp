@@ -70,6 +70,8 @@ void UIManager::Reflect(engine::reflect::Builder<UIManager>& b) {
         .field("nightmareHigh", &U::nightmareHigh)
         .field("urlRate", &U::urlRate)
         .field("dayBG", &U::dayBG)
+        .field("globalLight", &U::globalLight)
+        .field("nightLight", &U::nightLight)
         .op("SetFaithCurrentCount", &U::SetFaithCurrentCount)
         .op("SetCrystallsCurrentCount", &U::SetCrystallsCurrentCount)
         .op("SetStage", &U::SetStage)
@@ -161,8 +163,10 @@ void UIManager::ToggleNight(bool isOn) {
         Show(starShine, true);
         Show(cloudsObject, true);
         if (BG) BG->sprite = nightBG;
+        if (globalLight) globalLight->intensity = nightLight;  // the sea, the platform and the city darken too
         return;
     }
+    if (globalLight) globalLight->intensity = 1;
     Show(Ctulhu, false);
     Show(starShine, false);
     Show(cloudsObject, false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Singleton.h"
@@ -50,6 +51,9 @@ public:
     std::string urlRate;
     // The background's own sprite, for a day without a background skin.
     std::string dayBG;
+    // The scene's light and its strength by night.
+    engine::Ref<engine::Light2D> globalLight;
+    float nightLight = 1;
 
     // ---- Counters and indicators
     void SetFaithCurrentCount(int count);

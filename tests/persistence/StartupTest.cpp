@@ -2,6 +2,7 @@
 // file, one Load, and Load's one save reaching the file and the cloud with the same bytes.
 #include <algorithm>
 
+#include "game/persistence/DataFolderLock.h"
 #include "game/persistence/GPSGManager.h"
 #include "game/persistence/RecordFile.h"
 #include "services/LocalGameServices.h"
@@ -389,6 +390,58 @@ TEST_F(StartupTest, ValuesBeyondWhatTheGameReachesAreBroughtToTheirLimitsAndLogg
     Start(false);
     Settle();
     EXPECT_EQ(Get("MainGameManager.CurrentFaithAmount"), 10) << "the backup stands in for it";
+}
+
+TEST_F(StartupTest, TheConsentAnswerAndTheLanguageAreSavedAtOnce) {
+    Start(false);
+    Settle();
+    ASSERT_FALSE(std::filesystem::exists(file()));
+    Ok("press GDPCYesButton");
+    PlayerParams saved = DecodePlayerParams(ReadText(file())).record.value();
+    EXPECT_TRUE(saved.isGDPC);
+    EXPECT_TRUE(saved.isGDPCAccepted);
+    Settle();
+    // Whatever window the first run opens, the settings are reached from the menu.
+    Ok("set MainGameManager.isTutorialPassed true");
+    Ok("call UIManager.CloseAll()");
+    Ok("call UIManager.ToggleMenuMain(true)");
+    Ok("press SettingsButton");
+    Ok("slide LanguageSlider 0");
+    EXPECT_EQ(DecodePlayerParams(ReadText(file())).record->Language, 0);
+    Ok("restart");
+    Settle();
+    EXPECT_EQ(Get("LocalizationManager.Lang"), 0);
+    EXPECT_EQ(Ok("get MainGameManager.isGDPCAccepted"), "true");
+}
+
+TEST_F(StartupTest, ASecondInstanceOnTheSameFolderPlaysWithoutSaving) {
+    std::filesystem::create_directories(data());
+    WriteText(file(), EncodePlayerParams(Record(8, 80)));
+    {
+        // Another instance holds the folder.
+        DataFolderLock first(data().string());
+        ASSERT_TRUE(first.Held());
+        Start(false);
+        Settle();
+        EXPECT_EQ(Get("MainGameManager.NoralHigh"), 8) << "it reads the record";
+        EXPECT_NE(Ok("get SaveManager.savingRefused").find("another instance"), std::string::npos);
+        Ok("set MainGameManager.NoralHigh 99");
+        Ok("call MainGameManager.Save()");
+        EXPECT_EQ(Ok("get SaveManager.lastSaveWritten"), "false");
+        Ok("restart");
+        Settle();
+        Ok("call MainGameManager.Save()");
+        game_.reset();
+        EXPECT_EQ(ReadText(file()), EncodePlayerParams(Record(8, 80))) << "the folder was written";
+        EXPECT_FALSE(std::filesystem::exists(data() / "veldrakeData.json.tmp"));
+    }
+    // Once the other has gone, a new one owns the folder.
+    Start(false);
+    Settle();
+    EXPECT_EQ(Ok("get SaveManager.savingRefused"), "\"\"");
+    Ok("set MainGameManager.NoralHigh 9");
+    Ok("call MainGameManager.Save()");
+    EXPECT_EQ(DecodePlayerParams(ReadText(file())).record->normalHighscore, 9);
 }
 
 }  // namespace

@@ -47,13 +47,16 @@ TEST_F(Settings, TheVolumeSlidersStartAtWhatIsHeardAndSetTheVolumesAtOnce) {
     EXPECT_EQ(Slider("SoundSlider"), 0.5);
 }
 
-TEST_F(Settings, NoSettingWritesTheRecord) {
+TEST_F(Settings, TheVolumesAreNotInTheRecordButTheLanguageIsSavedAtOnce) {
     Boot();
     const std::string before = RecordFile();
     OpenSettings();
     Ok("slide MusicSlider 0.1");
-    Ok("slide LanguageSlider 0");
     EXPECT_EQ(RecordFile(), before);
+    // A quit right after choosing must not lose the language.
+    Ok("slide LanguageSlider 0");
+    EXPECT_NE(RecordFile(), before);
+    EXPECT_NE(RecordFile().find("\"Language\":0"), std::string::npos) << RecordFile();
 }
 
 }  // namespace
