@@ -60,6 +60,8 @@ void Bot::Step() {
 }
 
 void Bot::Act() {
+    // A full-screen advert: it pays as it opens, so the bot closes it at once.
+    if (PressIfUsable("AdvertCloseButton")) return;
     auto* level = LevelController::Instance();
     const bool playing = level->isRunning && !MainGameManager::Instance()->isTimeStopped;
     if (playing && !SpecializationManager::Instance()->isOpen()) {
@@ -71,6 +73,11 @@ void Bot::Act() {
     }
     // A window or the menu: a moment to read it, then one press.
     if (++menuWait_ < kReadFrames) return;
+    // A tutorial stage lies over whatever it explains, the specialization window included.
+    if (Tutorial()) {
+        menuWait_ = 0;
+        return;
+    }
     if (SpecializationManager::Instance()->isOpen()) {
         ChooseSpecialization();
         return;

@@ -74,6 +74,8 @@ void AdsManager::Spent() {
 
 void AdsManager::HandleAdOpening() {
     Current().device.Log("HandleAdOpening event received");
+    // The advert covers the screen: the game waits under it, as it would behind a phone's advert.
+    MainGameManager::Instance()->TimeStop();
     // Paid on opening: a player who closes the advert at once keeps the reward.
     if (isAirship) AirShipManager::Instance()->AdsBonus();
     else MainGameManager::Instance()->GetDoubleBonus();
@@ -82,6 +84,7 @@ void AdsManager::HandleAdOpening() {
 
 void AdsManager::HandleRewardedAdClosed() {
     Current().device.Log("HandleRewardedAdClosed event received");
+    MainGameManager::Instance()->TimeStart();
     if (isAirship) AirShipManager::Instance()->StopAirship();
     else UIManager::Instance()->ToggleResources(false, false, false);
     Spent();

@@ -11,6 +11,8 @@ namespace {
 struct BotProgress : GameFixture {};
 
 TEST_F(BotProgress, FaithBuysUpgradesAndTheSecondEraComesWithinFiveRuns) {
+    // Measured with no advert ever ready: with one, the airship offers its advert bonuses instead of faith.
+    game().ads().Settings().failNextLoads = 100000;
     Bot bot(game());
     for (int f = 0; f < 60 * 60 * 30 && bot.runs().size() < 5; ++f) bot.Step();
     ASSERT_EQ(bot.runs().size(), 5u) << bot.lastProblem();

@@ -90,6 +90,8 @@ TEST_F(Night, ACityThatEarnedNothingStillWakes) {
 TEST_F(Night, AnOpenGameIsPaid245SecondsAfterFallingAsleep) {
     SleepAt("10:20");
     Ok("press GrabBonusButton");
+    // The day's reward would stop the clock the night is counted on.
+    if (Shown("DailyRewardPanel")) Ok("press DailyRewardCloseButton");
     EXPECT_NEAR(Num("DreamManager.InGameCountLeft"), 245, 0.1);
     Seconds(244.5);
     EXPECT_TRUE(Asleep());
@@ -106,6 +108,7 @@ TEST_F(Night, ANightIsPickedUpAfterARestart) {
     Ok("restart");
     Frames(2);
     Ok("press GDPCYesButton");
+    if (Get("TutorialManager.stagesPool.0.gameObject.active") == "true") Ok("press TutorialNoButton");
     Frames(1);
     EXPECT_TRUE(Asleep()) << "two minutes: it sleeps on";
     EXPECT_TRUE(NightLook());

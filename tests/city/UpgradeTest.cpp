@@ -209,6 +209,7 @@ TEST_F(Upgrades, ALevelBoughtCountsInTheNextRunAndSurvivesARestart) {
     const size_t before = Dump()["houses"].size();
     Call("LevelController.GameOver(false)");
     Ok("press GrabBonusButton");
+    if (Shown("DailyRewardPanel")) Ok("press DailyRewardCloseButton");  // the day's reward comes first
     Frames(1);
     Open();
     Set("MainGameManager.faithAmount", "100000");
@@ -223,6 +224,7 @@ TEST_F(Upgrades, ALevelBoughtCountsInTheNextRunAndSurvivesARestart) {
     Ok("restart");
     Frames(2);
     Ok("press GDPCYesButton");
+    if (Get("TutorialManager.stagesPool.0.gameObject.active") == "true") Ok("press TutorialNoButton");
     Frames(1);
     EXPECT_EQ(Get("UpgradeManager.MoreHousesI"), "1");
     EXPECT_EQ(int(Num("LevelController.HouseCurrentLimit")), limit);

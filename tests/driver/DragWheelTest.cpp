@@ -14,6 +14,7 @@ struct DragWheel : GameFixture {
 TEST_F(DragWheel, ADragHoldsTheFingerAllTheWayAndLifts) {
     Frames(3);
     Ok("press GDPCYesButton");
+    Ok("press TutorialNoButton");
     Ok("press SettingsButton");
     Frames(1);
     Ok("slide MusicSlider 0.5");

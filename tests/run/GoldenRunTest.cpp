@@ -16,6 +16,7 @@ const std::vector<std::string> kScript = {
     "clock 12:00 100",
     "frames 5",
     "press GDPCYesButton",
+    "press TutorialNoButton",
     "frames 5",
     "set LevelController.StageBaseDuration 4",
     "press StartButton",
