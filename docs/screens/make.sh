@@ -61,7 +61,8 @@ for lang in en ru; do
 done
 # The shop, the customization panel, the calendar, the consent question and the tutorial.
 welcome=$'frames 10\npress GDPCYesButton\nframes 2'
-balance="$welcome"$'\npress TutorialYesButton\npress TutorialNextButton1\npress StartButton\npress TutorialNextButton2\npress NormalButton\nframes 3'
+weightless=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0\nset LevelController.buildingsPool.2.weight 0'
+balance="$welcome$weightless"$'\npress TutorialYesButton\npress TutorialNextButton1\npress StartButton\npress TutorialNextButton2\npress NormalButton\nframes 3'
 for lang in en ru; do
     shot shop "$lang" "$menu"$'\npress ShopButton\nframes 2'
     # Each pool stepped to a locked item, with its price.
@@ -71,7 +72,7 @@ for lang in en ru; do
     shot tutorial_welcome "$lang" "$welcome"
     shot tutorial_menu "$lang" "$welcome"$'\npress TutorialYesButton\nframes 3'
     shot tutorial_balance "$lang" "$balance"
-    shot tutorial_specialization "$lang" "$balance"$'\npress TutorialNextButton3\npress TutorialNextButton4\nset LevelController.mainHouse.weight 0\npress TutorialNextButton5\nseconds 31\nframes 3'
+    shot tutorial_specialization "$lang" "$balance"$'\npress TutorialNextButton3\npress TutorialNextButton4\npress TutorialNextButton5\nseconds 31\nframes 3'
     shot tutorial_gift "$lang" "$welcome"$'\npress TutorialYesButton\npress TutorialNextButton1\nset TutorialManager.currentTutorialStage 13\npress ShopButton\nframes 3'
 done
 # The advert stand-in's full-screen advert, and its banner over a run.
