@@ -6,10 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Dump.h"
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
+#include "app/WindowSession.h"
+#include "engine/audio/MixerBackend.h"
 #include "app/bot/Bot.h"
 #include "content/scene/Tuning.h"
 #include "engine/platform/Platform.h"
@@ -94,13 +95,16 @@ int RunBot(const CommandLine& cl) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     if (platform) {
-        engine::RunOptions ro;
-        ro.beforePresent = [&] {
-            bot.Observe();
-            if (done() || stuck()) platform->events.quit = true;
-            else bot.Act();
-        };
-        engine::RunWindowed(game->engine(), *platform, *renderer, ro);
+        // In a window the bot plays with sound, the art made behind the loading cover.
+        std::string error;
+        if (auto mixer = engine::MixerBackend::Open(&error)) game->engine().audio.SetBackend(std::move(mixer));
+        WindowSession session(*game, *platform, *renderer, MediaFolder(cl.cacheDir));
+        if (session.ShowCover())
+            session.Play([&] {
+                bot.Observe();
+                if (done() || stuck()) platform->events.quit = true;
+                else bot.Act();
+            });
     } else {
         while (!done() && !stuck()) bot.Step();
     }
@@ -112,7 +116,6 @@ int RunBot(const CommandLine& cl) {
     if (!bot.lastProblem().empty()) std::cerr << "veldrake: bot: " << bot.lastProblem() << "\n";
     if (stuck()) {
         std::cerr << "veldrake: bot: the game stopped and nothing on the screen answers it\n";
-        std::cerr << DumpState(*game).dump() << "\n";
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -31,9 +32,12 @@ bool PositiveNumber(const std::string& v, double hi, double& out) {
 const char* UsageText() {
     return "usage:\n"
            "  veldrake [--data-dir DIR] [--account DIR] [--lang CODE]       play in a window\n"
+           "  veldrake --script FILE|- [options]                             a script drives the window\n"
            "  veldrake --headless [--data-dir DIR] [--account DIR] [--seed N] [--lang CODE] [--script FILE|-]\n"
-           "  veldrake --screenshot FILE.png [--frames N] [--script FILE] [other options]\n"
-           "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n";
+           "  veldrake --screenshot FILE.png [--frames N] [--size WxH] [--script FILE] [other options]\n"
+           "  veldrake --headless --bot [--runs N] [--minutes M] [--difficulty normal|hard|nightmare] [--seed S]\n"
+
+           "  --cache-dir DIR|-   where a window keeps its generated art and sound (default: the user's cache; - none)\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -97,6 +101,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             // Game time, up to a week.
             if (!PositiveNumber(v, 7 * 24 * 60, out.botMinutes))
                 return error = "--minutes needs a number of minutes above 0, up to 10080, got " + v, false;
+        }
+        else if (o == "--cache-dir") { if (!value(out.cacheDir)) return false; }
+        else if (o == "--size") {
+            if (!value(tmp)) return false;
+            char x = 0, extra = 0;
+            if (std::sscanf(tmp.c_str(), "%d%c%d%c", &out.shotWidth, &x, &out.shotHeight, &extra) != 3 || x != 'x' || out.shotWidth < 16 ||
+                out.shotHeight < 9 || out.shotWidth > 7680 || out.shotHeight > 4320)
+                return error = "--size needs WIDTHxHEIGHT like 3840x2160, got " + tmp, false;
         }
         else if (o == "--difficulty") {
             if (!value(out.botDifficulty)) return false;

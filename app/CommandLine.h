@@ -12,7 +12,10 @@ struct CommandLine {
     GameOptions game;
     std::string script;        // --script FILE, or "-" for standard input
     std::string screenshot;    // --screenshot FILE.png
+    std::string cacheDir;      // --cache-dir DIR: generated media (empty: the user's cache folder; "-": none)
     int frames = 1;            // --frames N before the screenshot
+    int shotWidth = 0;         // --size WxH: the screenshot as a window of that size shows the frame
+    int shotHeight = 0;
     int botRuns = 0;           // --runs N (bot)
     double botMinutes = 0;     // --minutes M of game time (bot)
     std::string botDifficulty = "normal";

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "game/ui/PauseController.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ bool Driver::Command(const std::string& raw) {
                              ", got " + Shown(args[0])), true;
             n = (long long)std::ceil(double(s) * 60.0 - 1e-9);
         }
-        game_.Frames(int(n));
+        if (frames) frames(n);
+        else game_.Frames(int(n));
         Reply("ok");
         return true;
     }
@@ -252,9 +254,16 @@ bool Driver::Command(const std::string& raw) {
         Reply("ok");
         return true;
     }
-    if (cmd == "background") {
-        if (!args.empty()) return Error("background takes nothing"), true;
-        game_.Leave();
+    if (cmd == "back" || cmd == "focus-lost" || cmd == "background") {
+        if (!args.empty()) return Error(cmd + " takes nothing"), true;
+        // The phone's back key (Escape in a window); the app losing focus or going to the background,
+        // which pauses a run and keeps what it earned so far.
+        if (cmd == "back") {
+            PauseController::Instance()->Back();
+        } else {
+            game_.Leave();
+            PauseController::Instance()->FocusLost();
+        }
         Reply("ok");
         return true;
     }

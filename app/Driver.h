@@ -16,6 +16,8 @@ public:
     // One line; false when the driver should stop (quit).
     bool Line(const std::string& line);
     bool failed() const { return failed_; }
+    // When set, `frames N` and `seconds S` run through it (the window presents each frame).
+    std::function<void(long long)> frames;
 
 private:
     bool Command(const std::string& line);

@@ -8,8 +8,9 @@ nlohmann::json DumpState(Game& game) {
     DumpCore(game, out);
     DumpCity(game, out);
     DumpInterface(game, out);
-    DumpMeta(game, out);
     DumpProgression(game, out);
+    DumpThreats(game, out);
+    DumpMeta(game, out);
     out["save"] = SaveManager::Instance()->DumpState();
     return out;
 }

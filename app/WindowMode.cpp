@@ -1,16 +1,21 @@
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "app/DesktopWindow.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
+#include "app/WindowSession.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ConsoleOverlay.h"
 #include "engine/render/Renderer.h"
+#include "game/ui/PauseController.h"
 
 int RunWindow(const CommandLine& cl) {
     std::string why;
@@ -20,29 +25,52 @@ int RunWindow(const CommandLine& cl) {
         return 2;
     }
     GameOptions options = cl.game;
-    if (options.dataDir.empty()) {
+    // A script, like headless, starts from a fresh record unless told where one is.
+    if (options.dataDir.empty() && cl.script.empty()) {
         if (char* pref = SDL_GetPrefPath("Veldrake", "Veldrake")) {
             options.dataDir = pref;
             SDL_free(pref);
         }
     }
     std::string error;
-    auto platform = engine::Platform::Open({}, &error);
+    // The window opens as it was left (window.json beside the record).
+    std::string problem;
+    std::optional<WindowPlace> place = ReadWindowPlace(options.dataDir, &problem);
+    if (!problem.empty()) std::cerr << "veldrake: " << problem << "; the window opens at its usual size\n";
+    engine::WindowOptions windowOptions;
+    if (place) {
+        windowOptions.width = place->width;
+        windowOptions.height = place->height;
+    }
+    auto platform = engine::Platform::Open(windowOptions, &error);
     if (!platform) {
         std::cerr << "veldrake: can't open a window: " << error << "\n";
         return 2;
     }
+    TraceStart("window made");
     auto renderer = engine::Renderer::CreateForWindow(platform->window(), &error);
     if (!renderer) {
         std::cerr << "veldrake: can't draw in the window: " << error << "\n";
         return 2;
     }
     PrepareRenderer(*renderer);
+    TraceStart("window open");
+
+    std::ifstream scriptFile;
+    if (!cl.script.empty() && cl.script != "-") {
+        scriptFile.open(cl.script);
+        if (!scriptFile) {
+            std::cerr << "veldrake: can't read the script " << cl.script << "\n";
+            return 2;
+        }
+    }
 
     Game game(options);
     game.engine().device.openUrl = engine::OpenInBrowser;
     if (auto mixer = engine::MixerBackend::Open(&error)) game.engine().audio.SetBackend(std::move(mixer));
     else std::cerr << "veldrake: " << error << "; playing without sound\n";
+    TraceStart("game built");
+    WindowSession session(game, *platform, *renderer, MediaFolder(cl.cacheDir));
 
     // The same commands as the headless driver, one line at a time.
     engine::ConsoleOverlay console;
@@ -56,6 +84,20 @@ int RunWindow(const CommandLine& cl) {
     platform->events.console = &console;
     platform->events.onDeviceReset = [&renderer] { renderer->ReloadTextures(); };
     platform->events.onLeave = [&game] { game.Leave(); };
-    engine::RunWindowed(game.engine(), *platform, *renderer);
-    return 0;
+
+    // Escape (a phone's back key) is the game's back key; focus loss and the background pause a run.
+    DesktopWindow desktop(platform->window(), game.engine().input, &console);
+    if (place) desktop.Restore(*place);
+    platform->events.onBack = [] { PauseController::Instance()->Back(); };
+    PauseController::Instance()->quitApp = [&platform] { platform->events.quit = true; };
+    game.engine().onInput = [ui = game.engine().onInput, &desktop] {
+        if (desktop.TakeFocusLost()) PauseController::Instance()->FocusLost();
+        if (ui) ui();
+    };
+    if (!session.ShowCover()) return 0;
+    int status = 0;
+    if (!cl.script.empty()) status = session.RunScript(cl.script == "-" ? std::cin : static_cast<std::istream&>(scriptFile), std::cout, cl.script == "-");
+    else session.Play();
+    if (!WriteWindowPlace(options.dataDir, desktop.Current(), &problem)) std::cerr << "veldrake: " << problem << "\n";
+    return status;
 }

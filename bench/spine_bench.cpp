@@ -1,33 +1,9 @@
-// Cost of one headless frame of a run, and of the routine scheduler under load.
+// The routine scheduler under load (a run's frame is in frame_bench.cpp).
 #include <benchmark/benchmark.h>
 
-#include "app/Driver.h"
-#include "app/Game.h"
 #include "engine/core/Engine.h"
-#include "game/core/LevelController.h"
-#include "game/core/MainGameManager.h"
 
 namespace {
-
-void RunningFrame(benchmark::State& state) {
-    GameOptions o;
-    o.seed = 1;
-    o.lang = "en";
-    Game game(o);
-    game.Frames(2);
-    auto start = [&] {
-        MainGameManager::Instance()->SetDifficlut(0);
-        LevelController::Instance()->StartLevel();
-        // No tipping over while measuring: the weight is cancelled.
-        LevelController::Instance()->FansBonus = 1;
-    };
-    start();
-    for (auto _ : state) {
-        game.Frame();
-        if (LevelController::Instance()->isGameOver) start();
-    }
-}
-BENCHMARK(RunningFrame);
 
 struct Sleeper : engine::Behaviour<Sleeper> {
     int wakes = 0;

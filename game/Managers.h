@@ -25,6 +25,10 @@
 #include "game/ui/SoundManager.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/LossAnimation.h"
+#include "game/ui/PauseController.h"
+#include "game/ui/RunFeedback.h"
+#include "game/ui/WindowGuard.h"
 
 #define VELDRAKE_MANAGERS(X)  \
     X(MainGameManager)        \
@@ -50,4 +54,8 @@
     X(TutorialManager)        \
     X(AdsManager)             \
     X(BannerController)       \
-    X(GDPC)
+    X(GDPC)                   \
+    X(PauseController)        \
+    X(WindowGuard)            \
+    X(RunFeedback)            \
+    X(LossAnimation)

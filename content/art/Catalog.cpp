@@ -23,6 +23,7 @@ struct Catalog {
         art::addIcons(list);
         art::addUi(list);
         art::addLogo(list);
+        art::addSkillParts(list);
         art::addSkinArt(list);
         for (size_t i = 0; i < list.size(); ++i) {
             index.emplace(list[i].name, i);

@@ -134,6 +134,15 @@ Canvas targetMarker() {
     return c;
 }
 
+// Where a finger landed beside the platform: a soft white ring.
+Canvas tapRing() {
+    Canvas c(128, 128);
+    c.fill(ring(circle(64, 64, 54), 9), alpha(hex(0xffffff), 0.95f));
+    c.fill(ring(circle(64, 64, 40), 4), alpha(hex(0xfff1c8), 0.6f));
+    c.glow(alpha(hex(0xffe6a0), 0.7f), 6);
+    return c;
+}
+
 Canvas damagePlate() {
     Canvas c(96, 48);
     c.fill(box(4, 6, 92, 42, 18), vertical(6, hex(0xff5a4a), 42, hex(0xb01e1e)));
@@ -167,6 +176,7 @@ void addEffects(SpriteList& out) {
     out.push_back({"wind_streak", windStreak});
     out.push_back({"portal_effect", portalRift});
     out.push_back({"target_marker", targetMarker});
+    out.push_back({"tap_ring", tapRing});
     out.push_back({"damage_number_bg", damagePlate});
     out.push_back({"smoke", smoke});
     out.push_back({"spark", spark});

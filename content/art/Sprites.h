@@ -24,6 +24,9 @@ void addFigures(SpriteList& out);
 void addIcons(SpriteList& out);
 void addUi(SpriteList& out);
 void addLogo(SpriteList& out);
+// The skill buttons' padlock and recharge ring (skill_ring_0..kRingSteps), the weather tints.
+void addSkillParts(SpriteList& out);
+inline constexpr int kRingSteps = 24;
 void addSkinArt(SpriteList& out);
 
 // Dark line colour shared by the world sprites.

@@ -7,6 +7,8 @@
 #include "game/city/UpgradeProfile.h"
 #include "game/city/SpecializationProfile.h"
 #include "game/core/GameTypes.h"
+#include "game/threats/SkillProfile.h"
+#include "game/threats/WeatherProfile.h"
 #include "game/ui/SkinProfiles.h"
 #include "game/ui/StoreStuffProfile.h"
 
@@ -19,8 +21,10 @@ struct Assets {
     std::vector<std::unique_ptr<CitySkinProfile>> citySkins;
     std::vector<std::unique_ptr<SpecializationProfile>> specializations;
     std::vector<std::unique_ptr<UpgradeProfile>> upgrades;
-    std::vector<std::unique_ptr<StoreStuffProfile>> offers;
     std::vector<std::unique_ptr<AirShipBonusProfile>> airshipBonuses;
+    std::vector<std::unique_ptr<WeatherProfile>> weathers;
+    std::vector<std::unique_ptr<SkillProfile>> skills;
+    std::vector<std::unique_ptr<StoreStuffProfile>> offers;
 };
 
 struct SceneOptions {

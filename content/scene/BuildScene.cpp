@@ -26,6 +26,23 @@ engine::UiRect& MakeRect(engine::Object& o, engine::Vec2 anchor, engine::Vec2 pi
     return r;
 }
 
+namespace {
+
+// Each skill upgrade improves the skill of its kind: balance, the support crew's rebuild, the attack.
+void LinkSkillUpgrades(Assets& assets) {
+    for (auto& u : assets.upgrades) {
+        SkillType kind;
+        if (u->upgradeType == UpgradeType::SkillBalance) kind = SkillType::Balance;
+        else if (u->upgradeType == UpgradeType::SkillSupportCrew) kind = SkillType::Support;
+        else if (u->upgradeType == UpgradeType::SkillHarvest) kind = SkillType::Attack;
+        else continue;
+        for (auto& s : assets.skills)
+            if (s->Archetype == kind) u->SkillOpened = s.get();
+    }
+}
+
+}  // namespace
+
 void BuildScene(Assets& assets, const SceneOptions& options) {
     // Managers first: their creation hooks register them before anything asks for one.
 #define VELDRAKE_MAKE_MANAGER(T) Current().scene.CreateObject(#T).AddComponent<T>();
@@ -38,14 +55,14 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     managers.Apply(*MainGameManager::Instance(), managers.Require(managers.root(), "MainGameManager", "top"), "MainGameManager");
     managers.Apply(*LevelController::Instance(), managers.Require(managers.root(), "LevelController", "top"), "LevelController");
     managers.Apply(*InputManager::Instance(), managers.Require(managers.root(), "InputManager", "top"), "InputManager");
+    managers.Apply(*DreamManager::Instance(), managers.Require(managers.root(), "DreamManager", "top"), "DreamManager");
+    if (DreamManager::Instance()->CtulhuTime < DreamManager::kMinMinutes)
+        managers.Fail("DreamManager.CtulhuTime", "must be at least 4 minutes, the shortest night that pays");
     managers.Apply(*AdsManager::Instance(), managers.Require(managers.root(), "AdsManager", "top"), "AdsManager");
     managers.Apply(*BannerController::Instance(), managers.Require(managers.root(), "BannerController", "top"), "BannerController");
     managers.Apply(*DailyRewardManager::Instance(), managers.Require(managers.root(), "DailyRewardManager", "top"), "DailyRewardManager");
     if (DailyRewardManager::Instance()->baseCrystallCount < 0 || DailyRewardManager::Instance()->coefGrowCrystalls < 0)
         managers.Fail("DailyRewardManager", "rewards can't be negative");
-    managers.Apply(*DreamManager::Instance(), managers.Require(managers.root(), "DreamManager", "top"), "DreamManager");
-    if (DreamManager::Instance()->CtulhuTime < DreamManager::kMinMinutes)
-        managers.Fail("DreamManager.CtulhuTime", "must be at least 4 minutes, the shortest night that pays");
     auto* level = LevelController::Instance();
     if (level->difficultSteps.size() < 4) managers.Fail("LevelController.difficultSteps", "needs at least 4 entries");
     if (!(level->minAngle < 0 && level->maxAngle > 0 && level->minAngle >= -45 && level->maxAngle <= 45))
@@ -57,6 +74,11 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildSkinScene();
     BuildSpecializations(assets, options.contentDir);
     BuildAirship(assets, options.contentDir);
+    BuildThreats(options.contentDir);
+    BuildWeather(assets, options.contentDir);
+    BuildSkills(assets, options.contentDir);
+    LinkSkillUpgrades(assets);
+    BuildFeel();
 }
 
 }  // namespace content

@@ -17,8 +17,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr Vec2 kCardSize{340, 470};
-constexpr float kCardGap = 40;
+// Three cards fit between the touch strips (190 px at either side), so no card lies under a
+// finger that meant to push the platform.
+constexpr Vec2 kCardSize{276, 460};
+constexpr float kCardGap = 20;
 
 Object& MakeText(const std::string& name, Object& parent, int size, bool bold, Vec2 anchor, Vec2 offset, Vec2 box) {
     Object& o = Current().scene.CreateObject(name, &parent);
@@ -44,9 +46,9 @@ SpecializationSlot& MakeCard(Object& window, int i) {
     Object& cover = scene.CreateObject("Cover", &card);
     MakeRect(cover, {0.5f, 0}, {0.5f, 0}, {0, 32}, {256, 192});
     cover.AddComponent<engine::UiImage>();
-    Object& title = MakeText("SlotName", card, 34, true, {0.5f, 0}, {0, 268}, {kCardSize.x - 40, 56});
+    Object& title = MakeText("SlotName", card, 32, true, {0.5f, 0}, {0, 270}, {kCardSize.x - 24, 84});
     title.GetComponent<engine::Label>()->color = engine::Color::Hex(0x7a3212);
-    Object& desc = MakeText("Desc", card, 26, false, {0.5f, 0}, {0, 370}, {kCardSize.x - 48, 150});
+    Object& desc = MakeText("Desc", card, 26, false, {0.5f, 0}, {0, 384}, {kCardSize.x - 36, 132});
     desc.GetComponent<engine::Label>()->color = engine::Color::Hex(0x3a2a1e);
 
     // Parts exist now, so the slot finds them in its creation hook.

@@ -4,6 +4,7 @@
 
 #include "content/scene/Assets.h"
 #include "content/scene/Tuning.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
@@ -29,12 +30,22 @@ void BuildConsentWindow(engine::Object& hud);     // UiMenus.cpp
 void BuildTutorialPanels(engine::Object& hud);    // UiTutorial.cpp
 void BuildNightScene();                           // UiRun.cpp: the night look over the world
 void BuildSound();
-// The scene objects the skins change (BuildSkins.cpp), after the world and the interface.
-void BuildSkinScene();
 // The merchant airship and its offers (airship.json).
 void BuildAirship(Assets& assets, const std::string& contentDir);
+// UiFeel.cpp: the pause layer, the windows' guards, the back key's ways out, the run's feedback.
+void BuildFeel();
+// The scene objects the skins change (BuildSkins.cpp), after the world and the interface.
+void BuildSkinScene();
 // The specialization window and its seven profiles (specializations.json).
 void BuildSpecializations(Assets& assets, const std::string& contentDir);
+// Monsters, their spawn points and zones, the towers and their bolts (monsters.json, defence.json).
+void BuildThreats(const std::string& contentDir);
+// Weather profiles and their looks, the sun and the camera shake (weather.json).
+void BuildWeather(Assets& assets, const std::string& contentDir);
+// The three skill profiles and the buttons' padlocks and rings (skills.json).
+void BuildSkills(Assets& assets, const std::string& contentDir);
+// A clip of the generated sound catalog, made when first played.
+engine::ClipRef SoundClip(const std::string& name);
 
 // Small makers shared by the builders.
 engine::Object& MakeSprite(const std::string& name, engine::Object* parent, const std::string& sprite, engine::Vec2 pos,

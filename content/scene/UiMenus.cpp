@@ -8,6 +8,7 @@
 #include "game/core/MainGameManager.h"
 #include "game/ui/GDPC.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/ui/PauseController.h"
 #include "game/ui/SettingsController.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UIManager.h"
@@ -85,7 +86,8 @@ void BuildSettingsPanel(Object& hud) {
     loc->Volume.reset(&Title("VolumeTitle", window));
     CloseButton("SettingsCloseButton", window, [] {
         Ui()->ToggleSettings(false);
-        Ui()->ToggleMenuMain(true);
+        // Opened over the pause, it goes back to the pause; from the menu, back to the menu.
+        if (!PauseController::Instance()->CloseSettings()) Ui()->ToggleMenuMain(true);
     });
     const TextStyle caption = Style(32, kInk, engine::TextAlign::Left, true);
     auto row = [&](float y, const std::string& icon) {
@@ -125,10 +127,12 @@ void BuildMainMenu(Object& hud) {
     });
     Glyph(start, "icon_play", 54, 28);
     LocalizationManager::Instance()->startBtn.reset(&Caption(start, 44, 98));
-    auto& tryAgain = Words("TryAgain", menu, "Try again!", "Попробуй ещё раз!", Style(34, kGold, engine::TextAlign::Center, true), kTop,
-                           {0, 158}, {520, 44});
-    tryAgain.object().SetActive(false);
-    LevelController::Instance()->tryAgain.reset(&tryAgain.object());
+    // On a dark plate, so it reads over the day sky, the night and every background skin alike.
+    Object& plate = Picture("TryAgainPlate", menu, "panel_dark", kTop, {0, 157}, {560, 48}, true);
+    Words("TryAgain", plate, "Try again!", "Попробуй ещё раз!", Style(34, kGold, engine::TextAlign::Center, true), kCentre, {0, -1},
+          {530, 44});
+    plate.SetActive(false);
+    LevelController::Instance()->tryAgain.reset(&plate);
 
     MenuButton("UpgradesButton", menu, -310, "icon_upgrade", "Upgrades", "Улучшения", [] {
         Ui()->ToggleMenuMain(false);
@@ -165,7 +169,7 @@ void BuildConsentWindow(Object& hud) {
         "ответ ни на что в игре не влияет.";
     gdpc->urlGDPC = "https://veldrake.game/privacy";
     gdpc->textGDPC.reset(&Text("textGDPC", window, "", Style(27, kInk, engine::TextAlign::Center, false, true), kTop, {0, 100}, {840, 220}));
-    Object& link = Button("GDPCPolicyButton", window, "button_grey", kBottom, {0, -136}, {420, 80}, [] {
+    Object& link = Button("GDPCPolicyButton", window, "button_grey", kBottom, {0, -136}, {540, 80}, [] {
         SoundManager::Instance()->TapSound();
         GDPC::Instance()->OpenLink();
     });

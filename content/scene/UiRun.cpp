@@ -143,7 +143,7 @@ void BuildRateUsPanel(Object& hud) {
 
 void BuildAirshipPanel(Object& hud) {
     auto* airship = AirShipManager::Instance();
-    Object& window = Modal("AirShipPanel", hud, {640, 480});
+    Object& window = Modal("AirShipPanel", hud, {760, 480});
     Ui()->AirShipPanel.reset(window.parent());
     Title("AirShipTitle", window, "The merchant's offer", "Предложение торговца");
     Object& icon = Picture("BonusIcon", window, "bonus_FreeFaith", kCentre, {0, -60}, {160, 160});

@@ -1,5 +1,6 @@
 // The sound players on the sound manager's object, and its clips from the generated sound catalog.
 #include "content/scene/Builders.h"
+#include "content/media/Media.h"
 #include "content/sound/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -7,15 +8,18 @@
 
 namespace content {
 
-namespace {
-
-engine::ClipRef Clip(const std::string& name) {
+engine::ClipRef SoundClip(const std::string& name) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->length = ClipSeconds(name);
     clip->synthesize = [name] { return MakeClip(name); };
+    clip->samples = [name](std::shared_ptr<const engine::Pcm>& out) { return ClipSamples(name, out); };
     return clip;
 }
+
+namespace {
+
+engine::ClipRef Clip(const std::string& name) { return SoundClip(name); }
 
 engine::AudioSource* Player(engine::Object& owner, const std::string& name, float volume, bool loop = false) {
     engine::Object& o = engine::Current().scene.CreateObject(name, &owner);

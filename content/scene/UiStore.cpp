@@ -155,7 +155,9 @@ void BuildDailyRewardPanel(Object& hud) {
         Object& cell = Picture("DailyCell" + n, window, "daily_cell_blue", kTop, {float(i - 3) * 162.f, 104}, {150, 250}, true);
         (loc->*days[i]).reset(&Text("Day" + n, cell, "", Style(28, kLight, engine::TextAlign::Center, true), kTop, {0, 12}, {136, 40}));
         Picture("DailyIcon" + n, cell, i == 6 ? "daily_chest" : "daily_" + n, kCentre, {0, 0}, {104, 104});
-        (loc->*rewards[i]).reset(&Text("Day" + n + "reward", cell, "", Style(24, kGold, engine::TextAlign::Center, true), kBottom, {0, -14}, {140, 40}));
+        // Two lines where the words need them, so a long word takes no smaller type than a short one.
+        (loc->*rewards[i]).reset(
+            &Text("Day" + n + "reward", cell, "", Style(21, kGold, engine::TextAlign::Center, true, true), kBottom, {0, -6}, {146, 58}));
         Object& fade = Fill("Fade", cell);
         Picture(fade, "").color = {0.05f, 0.04f, 0.1f, 0.55f};
         fade.SetActive(false);

@@ -56,6 +56,8 @@ struct Catalog {
             {"upgrade", 0.9f, fx(upgrade)},
             {"thunder", 2.5f, fx(thunder)},
             {"reward", 1.4f, fx(reward)},
+            {"creak", 0.9f, fx(creak)},
+            {"collapse", 1.6f, fx(collapse)},
         };
         for (size_t i = 0; i < clips.size(); ++i) {
             index.emplace(clips[i].name, i);

@@ -26,5 +26,7 @@ Track build(float seconds);
 Track upgrade(float seconds);
 Track thunder(float seconds);
 Track reward(float seconds);
+Track creak(float seconds);     // Strain.cpp
+Track collapse(float seconds);  // Strain.cpp
 
 }  // namespace content::sound

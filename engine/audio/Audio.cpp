@@ -59,6 +59,7 @@ void AudioSystem::Register(AudioSource* s) {
 void AudioSystem::Unregister(AudioSource* s) { std::erase(sources_, s); }
 
 void AudioSystem::Advance(float dt) {
+    if (backend_) backend_->Tick();
     for (AudioSource* s : sources_) {
         if (s->mainOn_ && !s->main_.loop) {
             s->main_.remaining -= dt;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/media/MediaState.h"
 #include "engine/media/Pcm.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ struct AudioClip {
     std::string name;
     float length = 0;                 // seconds
     std::function<Pcm()> synthesize;  // samples on demand; only a real mixer asks
+    // Instead of `synthesize`: samples without waiting (Pending while they are still being made).
+    std::function<MediaState(std::shared_ptr<const Pcm>&)> samples;
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
@@ -25,6 +28,8 @@ public:
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;  // a voice id, or -1
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // Once a frame: a voice waiting for its clip's samples starts when they arrive.
+    virtual void Tick() {}
 };
 
 class AudioSource : public Behaviour<AudioSource> {

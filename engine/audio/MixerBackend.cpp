@@ -43,15 +43,29 @@ MixerBackend::~MixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip) {
+Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip, bool* pending) {
     if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.chunk;
-    Chunk& c = chunks_[clip.name];
+    if (clip.samples) {
+        std::shared_ptr<const Pcm> pcm;
+        MediaState state = clip.samples(pcm);
+        if (state == MediaState::Pending) {
+            if (pending) *pending = true;
+            return nullptr;  // not remembered: asked again
+        }
+        chunks_[clip.name];
+        return state == MediaState::Ready && pcm ? Convert(clip.name, *pcm) : nullptr;
+    }
+    chunks_[clip.name];  // a clip that gives nothing is asked once
     if (!clip.synthesize) return nullptr;
-    Pcm pcm = clip.synthesize();
+    return Convert(clip.name, clip.synthesize());
+}
+
+Mix_Chunk* MixerBackend::Convert(const std::string& name, const Pcm& pcm) {
+    Chunk& c = chunks_[name];
     if (pcm.samples.empty() || pcm.sampleRate <= 0) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, pcm.sampleRate, format_, Uint8(outChannels_), frequency_) < 0) {
-        std::fprintf(stderr, "veldrake: sound '%s' can't be converted: %s\n", clip.name.c_str(), SDL_GetError());
+        std::fprintf(stderr, "veldrake: sound '%s' can't be converted: %s\n", name.c_str(), SDL_GetError());
         return nullptr;
     }
     cvt.len = int(pcm.samples.size() * sizeof(int16_t));
@@ -66,20 +80,29 @@ Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip) {
     return c.chunk;
 }
 
+int MixerBackend::FreeChannel() {
+    for (int i = 0; i < kChannels; ++i)
+        if (!Mix_Playing(i) && !waiting_[i].on) return i;
+    // Every channel busy: the oldest sound gives way.
+    int ch = 0;
+    for (int i = 1; i < kChannels; ++i)
+        if (started_[i] < started_[ch]) ch = i;
+    Mix_HaltChannel(ch);
+    waiting_[ch] = {};
+    return ch;
+}
+
 int MixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return -1;
-    int ch = -1;
-    for (int i = 0; i < kChannels && ch < 0; ++i)
-        if (!Mix_Playing(i)) ch = i;
-    if (ch < 0) {
-        // Every channel busy: the oldest sound gives way.
-        for (int i = 0; i < kChannels; ++i)
-            if (ch < 0 || started_[i] < started_[ch]) ch = i;
-        Mix_HaltChannel(ch);
-    }
+    bool pending = false;
+    Mix_Chunk* chunk = ChunkFor(clip, &pending);
+    if (!chunk && !pending) return -1;
+    int ch = FreeChannel();
     Mix_Volume(ch, MixVolume(volume));  // before it starts, so the first samples are already at volume
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
+    if (chunk) {
+        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
+    } else {
+        waiting_[ch] = {true, std::make_shared<AudioClip>(clip), volume, loop, double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency())};
+    }
     serial_ = serial_ >= INT_MAX / kChannels - 1 ? 0 : serial_ + 1;
     int voice = serial_ * kChannels + ch;
     voiceOn_[ch] = voice;
@@ -87,10 +110,29 @@ int MixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
     return voice;
 }
 
+void MixerBackend::Tick() {
+    double now = double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+    for (int ch = 0; ch < kChannels; ++ch) {
+        Waiting& w = waiting_[ch];
+        if (!w.on) continue;
+        bool pending = false;
+        Mix_Chunk* chunk = !w.loop && now - w.since > kLateShot ? nullptr : ChunkFor(*w.clip, &pending);
+        if (pending) continue;
+        bool loop = w.loop;
+        w = {};
+        if (!chunk || Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) voiceOn_[ch] = -1;
+    }
+}
+
+bool MixerBackend::IsWaiting(int voice) const {
+    int ch = ChannelOf(voice);
+    return ch >= 0 && waiting_[ch].on;
+}
+
 int MixerBackend::ChannelOf(int voice) const {
     if (voice < 0) return -1;
     int ch = voice % kChannels;
-    return voiceOn_[ch] == voice && Mix_Playing(ch) ? ch : -1;
+    return voiceOn_[ch] == voice && (Mix_Playing(ch) || waiting_[ch].on) ? ch : -1;
 }
 
 bool MixerBackend::IsPlaying(int voice) const { return ChannelOf(voice) >= 0; }
@@ -99,6 +141,7 @@ void MixerBackend::Stop(int voice) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
+    waiting_[ch] = {};
     voiceOn_[ch] = -1;
 }
 
@@ -108,7 +151,7 @@ void MixerBackend::SetVolume(int voice, float volume) {
 
 int MixerBackend::playingCount() const {
     int n = 0;
-    for (int ch = 0; ch < kChannels; ++ch) n += voiceOn_[ch] >= 0 && Mix_Playing(ch);
+    for (int ch = 0; ch < kChannels; ++ch) n += voiceOn_[ch] >= 0 && (Mix_Playing(ch) || waiting_[ch].on);
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -27,6 +28,11 @@ public:
 
     // Synthesizes and converts a clip now rather than at its first play.
     void Preload(const AudioClip& clip) { ChunkFor(clip); }
+    // A clip whose samples are still being made gets a voice at once that starts when they come:
+    // a loop whenever, a one-shot only if they come within this many seconds (late is wrong).
+    static constexpr double kLateShot = 0.25;
+    void Tick() override;
+    bool IsWaiting(int voice) const;
     bool IsPlaying(int voice) const;
     int ChannelOf(int voice) const;  // -1 once the voice is over or its channel reused
     float VolumeOf(int voice) const;  // 0..1 as the mixer holds it, or -1
@@ -39,7 +45,17 @@ private:
         Mix_Chunk* chunk = nullptr;
         std::vector<unsigned char> data;
     };
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    Mix_Chunk* ChunkFor(const AudioClip& clip, bool* pending = nullptr);
+    Mix_Chunk* Convert(const std::string& name, const Pcm& pcm);
+    int FreeChannel();
+    struct Waiting {
+        bool on = false;
+        std::shared_ptr<const AudioClip> clip;  // a copy of the clip's description
+        float volume = 1;
+        bool loop = false;
+        double since = 0;
+    };
+    Waiting waiting_[kChannels];
 
     std::unordered_map<std::string, Chunk> chunks_;  // by clip name; a clip that gives no samples stays empty
     int voiceOn_[kChannels];

@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 // The base of everything the engine calls: creation, start, per-frame and contact hooks.
 #include <memory>
 #include <string>
@@ -24,6 +25,11 @@ public:
     // before any Start of the frame. May look up its own object's children; must not
     // assume other objects have finished their own creation hooks.
     virtual void Awake() {}
+    // Run when the component starts or stops being enabled on an object active in the hierarchy:
+    // after Awake when it comes into being so, on SetActive of the object or a parent, on
+    // SetEnabled, on re-parenting, and before OnDestroy (not when the whole scene is cleared).
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
     // Runs once, at the first frame the component is active, before its first Update.
     virtual void Start() {}
     // Runs once per frame while the object is active in the hierarchy and the component enabled.
@@ -36,12 +42,17 @@ public:
     virtual void OnDestroy() {}
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether the type has a Start or an Update of its own: the frame visits only those.
+    virtual bool Ticks() const { return true; }
     // Console description of this component's type, or nothing.
     virtual const reflect::TypeInfo* Type() const { return nullptr; }
 
     Object& object() const { return *object_; }
     Object* gameObject() const { return object_; }
     bool isActiveAndEnabled() const;
+    // Sets `enabled` and runs OnEnable / OnDisable when that changes what is live. (Writing
+    // `enabled` directly skips the hooks.)
+    void SetEnabled(bool on);
 
     // Timed routines owned by this component; they end when it is destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -55,9 +66,13 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    // Runs OnEnable or OnDisable when being live (enabled, active, not a template) has changed.
+    void SyncHooks();
     Object* object_ = nullptr;
     std::shared_ptr<Life> life_;
     bool started_ = false;
+    bool ticks_ = true;  // Ticks(), asked once when attached
+    bool hooked_ = false;  // OnEnable ran last, not OnDisable
 };
 
 // Gives a component type its template copy: the copy constructor carries the settings.
@@ -66,6 +81,10 @@ class Behaviour : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    bool Ticks() const override {
+        using Hook = void (Component::*)();
+        return !std::is_same_v<decltype(&T::Update), Hook> || !std::is_same_v<decltype(&T::Start), Hook>;
+    }
     const reflect::TypeInfo* Type() const override {
         if constexpr (requires { &T::Reflect; }) return &reflect::TypeOf<T>();
         else return nullptr;

@@ -38,7 +38,16 @@ struct Affine {
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
-    float angleDegrees() const { return std::atan2(b, a) / kDegToRad; }
+    // Read as a rotation of a scale, R(angle)·S(sx, sy), with a mirror always on x: a plain mirror
+    // (sx < 0) reads 0, not the half turn its x axis alone would suggest.
+    float angleDegrees() const {
+        return (a * d - b * c >= 0 ? std::atan2(b, a) : std::atan2(-c, d)) / kDegToRad;
+    }
+    // The signed (sx, sy) of that reading: sx is negative when mirrored.
+    Vec2 scale() const {
+        float r = angleDegrees() * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        return {a * cs + b * sn, d * cs - c * sn};
+    }
 };
 
 }  // namespace engine

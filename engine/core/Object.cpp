@@ -11,6 +11,19 @@ Component::~Component() = default;
 
 bool Component::isActiveAndEnabled() const { return enabled && object_ && object_->activeInHierarchy() && !object_->isDestroyed(); }
 
+void Component::SetEnabled(bool on) {
+    enabled = on;
+    SyncHooks();
+}
+
+void Component::SyncHooks() {
+    bool live = enabled && object_ && !object_->isTemplate() && !object_->isDestroyed() && object_->activeInHierarchy();
+    if (live == hooked_) return;
+    hooked_ = live;
+    if (live) OnEnable();
+    else OnDisable();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) { return Current().scheduler.Start(this, std::move(routine)); }
 void Component::StopRoutine(RoutineHandle handle) { Current().scheduler.Stop(handle); }
 void Component::StopAllRoutines() { Current().scheduler.StopAll(this); }
@@ -31,7 +44,23 @@ bool Object::activeInHierarchy() const {
     return true;
 }
 
+void Object::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    SyncHooksDown();
+}
+
+void Object::SyncHooksDown() {
+    Ref<Object> self(this);
+    for (size_t k = 0; k < components_.size() && self; ++k) components_[k]->SyncHooks();
+    // A hook may change the hierarchy: walk a copy of the children as they were.
+    std::vector<Ref<Object>> kids(children_.begin(), children_.end());
+    for (auto& ch : kids)
+        if (ch) ch->SyncHooksDown();
+}
+
 void Object::SetParent(Object* parent, bool keepWorld) {
+    scene_->Touch();
     Affine world = transform.worldMatrix();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
@@ -42,6 +71,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         transform.localPosition.y = local.ty;
         transform.localRotation = local.angleDegrees();
     }
+    if (!template_) SyncHooksDown();
 }
 
 void Object::SetSiblingIndex(size_t index) {
@@ -78,9 +108,16 @@ Object* Object::FindDeep(const std::string& n) const {
 void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->ticks_ = raw->Ticks();
     components_.push_back(std::move(c));
+    scene_->Touch();
+    if (raw->ticks_) scene_->AddTicker(this);
     // The creation hook of a template's component waits until the template is copied.
-    if (!template_ && awake) raw->Awake();
+    if (!template_ && awake) {
+        Ref<Component> guard(raw);
+        raw->Awake();
+        if (guard) raw->SyncHooks();
+    }
 }
 
 // ---- Transform
@@ -99,8 +136,14 @@ void Transform::SetPosition(Vec2 world) {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    float parentRot = (owner_ && owner_->parent_) ? owner_->parent_->transform.rotation() : 0.f;
-    localRotation = worldDegrees - parentRot;
+    if (!owner_ || !owner_->parent_) {
+        localRotation = worldDegrees;
+        return;
+    }
+    Affine p = owner_->parent_->transform.worldMatrix();
+    float parentRot = p.angleDegrees();
+    // Under a mirrored parent a child's turn reads the other way round.
+    localRotation = p.a * p.d - p.b * p.c < 0 ? parentRot - worldDegrees : worldDegrees - parentRot;
 }
 
 void Transform::Translate(Vec2 delta, bool self) {

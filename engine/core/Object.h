@@ -23,10 +23,12 @@ public:
     Affine localMatrix() const { return Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale); }
     Affine worldMatrix() const;
     Vec2 position() const { return worldMatrix().apply({0, 0}); }
+    // World rotation; a mirrored object (negative x scale) reads its turn, 0 for a plain mirror.
     float rotation() const { return worldMatrix().angleDegrees(); }
     void SetPosition(Vec2 world);
     void SetRotation(float worldDegrees);
-    // Moves along the object's own axes when `self` is true, along the world's otherwise.
+    // Moves along the object's own axes when `self` is true (its rotation, not its scale: a mirrored
+    // object moved by (1, 0) still goes right), along the world's otherwise.
     void Translate(Vec2 delta, bool self = true);
     Vec2 right() const;
     Vec2 up() const;
@@ -50,7 +52,8 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    // Components whose being live changes get OnEnable / OnDisable, down the whole subtree.
+    void SetActive(bool active);
     bool isTemplate() const { return template_; }
     bool isDestroyed() const { return destroyPending_ || !life_->alive; }
 
@@ -102,12 +105,14 @@ private:
     friend class Transform;
     // Adds a component; its creation hook runs now unless `awake` is false (the copy runs it later).
     void Attach(std::unique_ptr<Component> c, bool awake = true);
+    void SyncHooksDown();
 
     Scene* scene_;
     uint64_t id_ = 0;
     bool active_ = true;
     bool template_ = false;
     bool destroyPending_ = false;
+    bool ticks_ = false;  // on the scene's list of objects the frame visits
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -20,6 +21,9 @@ void Scene::Clear() {
         }
     }
     objects_.clear();
+    tickers_.clear();
+    ++tickersVersion_;
+    Touch();
     pendingDestroy_.clear();
     tearingDown_ = false;
 }
@@ -27,6 +31,7 @@ void Scene::Clear() {
 Object& Scene::CreateObject(const std::string& name, Object* parent) {
     auto o = std::make_unique<Object>(*this, name);
     o->id_ = nextId_++;
+    Touch();
     Object& ref = *o;
     objects_.push_back(std::move(o));
     if (parent) {
@@ -75,6 +80,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     for (auto& [from, to] : log.components)
         if (const reflect::TypeInfo* type = to->Type()) reflect::RemapFields(*type, dynamic_cast<void*>(to), remap);
     for (auto& [from, to] : log.components) to->Awake();
+    for (auto& [from, to] : log.components) to->SyncHooks();
     return copy;
 }
 
@@ -90,6 +96,10 @@ void Scene::DestroyNow(Object* o) {
     for (auto& c : o->components_) {
         c->life_->alive = false;
         if (HasCurrent()) Current().scheduler.StopAll(c.get());
+        if (c->hooked_) {
+            c->hooked_ = false;
+            c->OnDisable();
+        }
         c->OnDestroy();
     }
     if (o->parent_) std::erase(o->parent_->children_, o);
@@ -103,6 +113,9 @@ void Scene::FlushDestroyed() {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (Object* o : batch) DestroyNow(o);
+        std::erase_if(tickers_, [](const Object* o) { return !o->life_->alive; });
+        ++tickersVersion_;
+        Touch();
         std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_->alive; });
     }
 }
@@ -113,26 +126,48 @@ Object* Scene::FindObject(const std::string& name) const {
     return nullptr;
 }
 
+void Scene::Touch() {
+    static std::atomic<uint64_t> stamps{0};
+    structure_ = ++stamps;
+}
+
+void Scene::AddTicker(Object* o) {
+    if (o->ticks_) return;
+    o->ticks_ = true;
+    // Almost always the newest object; an older one that gains a ticking component goes in its place.
+    auto at = tickers_.end();
+    if (!tickers_.empty() && tickers_.back()->id_ > o->id_)
+        at = std::lower_bound(tickers_.begin(), tickers_.end(), o->id_, [](const Object* a, uint64_t id) { return a->id_ < id; });
+    tickers_.insert(at, o);
+    ++tickersVersion_;
+}
+
 void Scene::RunUpdates() {
-    // Objects made during this pass wait for the next frame.
-    const size_t n = objects_.size();
-    std::vector<Ref<Object>> snapshot;
-    snapshot.reserve(n);
-    for (size_t i = 0; i < n; ++i) snapshot.emplace_back(objects_[i].get());
-    for (auto& ref : snapshot) {
-        Object* o = ref.get();
-        if (!o || o->template_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
+    // Objects made during this pass wait for the next frame. Nothing is freed before the frame's
+    // end, so the list is walked in id order, finding its place again whenever it changed.
+    const uint64_t limit = nextId_;
+    uint64_t seen = tickersVersion_;
+    uint64_t lastId = 0;
+    for (size_t i = 0;;) {
+        if (seen != tickersVersion_) {
+            seen = tickersVersion_;
+            i = size_t(std::upper_bound(tickers_.begin(), tickers_.end(), lastId, [](uint64_t id, const Object* a) { return id < a->id_; }) -
+                       tickers_.begin());
+        }
+        if (i >= tickers_.size() || tickers_[i]->id_ >= limit) break;
+        Object* o = tickers_[i++];
+        lastId = o->id_;
+        if (!o->life_->alive || o->template_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
         for (size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (!c->enabled) continue;
-            Ref<Component> guard(c);
+            if (!c->enabled || !c->ticks_) continue;
             if (!c->started_) {
                 c->started_ = true;
                 c->Start();
-                if (!guard || !ref || !o->activeInHierarchy()) break;
+                if (!c->life_->alive || !o->life_->alive || !o->activeInHierarchy()) break;
             }
             c->Update();
-            if (!ref || !o->activeInHierarchy()) break;
+            if (!o->life_->alive || !o->activeInHierarchy()) break;
         }
     }
 }

@@ -51,6 +51,9 @@ public:
     // Start hooks for components not yet started, then the per-frame hooks.
     void RunUpdates();
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    // Changes whenever an object or a component is made or goes, or an object moves to another
+    // parent: lists drawn from the scene's structure (the renderer's) are made again then.
+    uint64_t structureVersion() const { return structure_; }
 
 private:
     friend class Object;
@@ -60,7 +63,14 @@ private:
         std::vector<std::pair<const Component*, Component*>> components;  // in creation-hook order
     };
     void CopyTree(const Object& src, Object& dst, CopyLog& log);
+    void AddTicker(Object* o);
+    // Stamps are unique across every scene of the process, so a new scene never repeats an old one's.
+    void Touch();
     std::vector<std::unique_ptr<Object>> objects_;
+    // Objects with a component that has a Start or an Update, in creation order.
+    std::vector<Object*> tickers_;
+    uint64_t tickersVersion_ = 0;
+    uint64_t structure_ = 0;
     std::vector<Object*> pendingDestroy_;
     uint64_t nextId_ = 1;
     bool tearingDown_ = false;

@@ -18,10 +18,8 @@ b2BodyType ToBox2d(BodyType t) {
     return t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Static ? b2_staticBody : b2_kinematicBody;
 }
 
-Vec2 WorldScale(const Object& o) {
-    Affine m = o.transform.worldMatrix();
-    return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
-}
+// Signed: a collider's offset lands on the side its mirrored sprite shows.
+Vec2 WorldScale(const Object& o) { return o.transform.worldMatrix().scale(); }
 
 bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
 
@@ -107,6 +105,14 @@ void Rigidbody2D::OnDestroy() {
 // ---- Collider2D
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject() ? object().GetComponent<Rigidbody2D>() : nullptr; }
+
+Vec2 Collider2D::worldCenter() const {
+    if (live_.fixture) {
+        b2Vec2 c = live_.fixture->GetAABB(0).GetCenter();
+        return {c.x, c.y};
+    }
+    return gameObject() ? object().transform.worldMatrix().apply(offset) : offset;
+}
 
 bool Collider2D::OverlapPoint(Vec2 world) const { return live_.fixture && live_.fixture->TestPoint({world.x, world.y}); }
 
@@ -233,10 +239,11 @@ void PhysicsWorld::Attach(Collider2D* c) {
         b2FixtureDef fd;
         Vec2 off{c->offset.x * scale.x, c->offset.y * scale.y};
         if (c->shape == Collider2D::Shape::Box) {
-            box.SetAsBox(std::max(0.001f, c->size.x * scale.x * 0.5f), std::max(0.001f, c->size.y * scale.y * 0.5f), {off.x, off.y}, 0);
+            box.SetAsBox(std::max(0.001f, std::fabs(c->size.x * scale.x) * 0.5f), std::max(0.001f, std::fabs(c->size.y * scale.y) * 0.5f),
+                         {off.x, off.y}, 0);
             fd.shape = &box;
         } else {
-            circle.m_radius = std::max(0.001f, c->radius * std::max(scale.x, scale.y));
+            circle.m_radius = std::max(0.001f, c->radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
             circle.m_p = {off.x, off.y};
             fd.shape = &circle;
         }

@@ -90,6 +90,8 @@ public:
     bool touchable = true;
 
     Rigidbody2D* attachedRigidbody() const;
+    // The middle of its shape in the world (as of the last physics step once it has one).
+    Vec2 worldCenter() const;
     // True when the world point lies inside the collider.
     bool OverlapPoint(Vec2 world) const;
 

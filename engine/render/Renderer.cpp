@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/core/Scene.h"
+#include "engine/media/MediaCodec.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,24 +34,6 @@ template <class T>
 T* Enabled(const Object& o) {
     T* c = o.GetComponent<T>();
     return c && c->enabled ? c : nullptr;
-}
-
-// Transparent pixels take their opaque neighbours' colour, so smooth scaling leaves no dark fringe.
-void BleedEdges(Image& img) {
-    Image src = img;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            if (src.at(x, y) >> 24) continue;
-            unsigned r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!src.contains(x + dx, y + dy)) continue;
-                    uint32_t p = src.at(x + dx, y + dy);
-                    if (!(p >> 24)) continue;
-                    r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
-                }
-            if (n) img.at(x, y) = ((r / n) << 16) | ((g / n) << 8) | (b / n);
-        }
 }
 
 Rect Shifted(Rect r, Vec2 s) { return {r.x + s.x, r.y + s.y, r.w, r.h}; }
@@ -106,28 +89,41 @@ void Renderer::ReloadTextures() {
     for (auto& [name, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     sprites_.clear();
+    textureBytes_ = 0;
     text_->Clear();
 }
 
 const Renderer::Tex* Renderer::Sprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+    std::shared_ptr<const Image> shared;
+    Image own;
+    const Image* img = &own;
+    if (imageSource) {
+        if (uploadedThisFrame_ >= uploadBudget) return nullptr;  // next frame
+        MediaState state = imageSource(name, shared);
+        if (state == MediaState::Pending) return nullptr;
+        if (state == MediaState::Ready && shared) img = shared.get();
+    } else if (imageProvider) {
+        own = imageProvider(name);
+        BleedEdges(own);
+    }
     Tex& t = sprites_[name];  // a failed name stays empty: asked once, reported once
-    Image img = imageProvider ? imageProvider(name) : Image{};
-    if (img.empty() || img.pixels.size() < size_t(img.width) * size_t(img.height)) {
+    if (img->empty() || img->pixels.size() < size_t(img->width) * size_t(img->height)) {
         std::fprintf(stderr, "veldrake: no image for sprite '%s'\n", name.c_str());
         return nullptr;
     }
-    BleedEdges(img);
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
     if (!t.texture) {
         std::fprintf(stderr, "veldrake: texture for sprite '%s' failed: %s\n", name.c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t.texture, nullptr, img.pixels.data(), img.width * 4);
+    SDL_UpdateTexture(t.texture, nullptr, img->pixels.data(), img->width * 4);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    t.width = img.width;
-    t.height = img.height;
+    t.width = img->width;
+    t.height = img->height;
+    uploadedThisFrame_ += img->pixels.size() * 4;
+    textureBytes_ += img->pixels.size() * 4;
     return &t;
 }
 
@@ -137,34 +133,72 @@ void Renderer::BeginTarget() {
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
 }
 
+void Renderer::Gather(const Scene& scene) {
+    if (gatheredScene_ == &scene && gatheredVersion_ == scene.structureVersion()) return;
+    gatheredScene_ = &scene;
+    gatheredVersion_ = scene.structureVersion();
+    spriteList_.clear();
+    labelList_.clear();
+    canvasList_.clear();
+    cameraList_.clear();
+    lightList_.clear();
+    for (auto& o : scene.objects()) {
+        if (o->isTemplate()) continue;
+        if (auto* cam = o->GetComponent<Camera>()) cameraList_.push_back(cam);
+        if (auto* light = o->GetComponent<Light2D>()) lightList_.push_back(light);
+        for (auto& c : o->components()) {
+            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) spriteList_.push_back(sr);
+            else if (auto* l = dynamic_cast<const Label*>(c.get())) {
+                WorldLabel wl{l, {}};
+                for (const Object* p = o.get(); p; p = p->parent())
+                    if (auto* canvas = p->GetComponent<Canvas>()) wl.canvases.push_back(canvas);
+                labelList_.push_back(std::move(wl));
+            }
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) canvasList_.push_back(canvas);
+        }
+    }
+}
+
+namespace {
+// The first of `list` on a live, active object: what Scene::FindFirst(false) finds.
+template <class T>
+T* FirstActive(const std::vector<T*>& list) {
+    for (T* t : list)
+        if (!t->object().isDestroyed() && t->object().activeInHierarchy()) return t;
+    return nullptr;
+}
+}  // namespace
+
 void Renderer::Draw(const Scene& scene) {
+    uploadedThisFrame_ = 0;
+    Gather(scene);
     BeginTarget();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    Camera* cam = scene.FindFirst<Camera>(false);
+    Camera* cam = FirstActive(cameraList_);
     Color bg = cam ? cam->background : Color{0, 0, 0, 1};
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
     if (cam) DrawWorld(scene, *cam);
-    for (Object* root : CanvasRootsInOrder(scene)) DrawCanvas(*root);
+    CanvasRootsInOrder(canvasList_, roots_);
+    for (Object* root : roots_) DrawCanvas(*root);
 }
 
 void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
-    struct Item { const SpriteRenderer* sr; size_t order; };
-    std::vector<Item> items;
-    std::vector<const Label*> labels;  // labels in the world, not on a canvas: drawn over the sprites
+    auto live = [](const Object& o) { return !o.isDestroyed() && o.activeInHierarchy(); };
+    std::vector<Item>& items = items_;
+    std::vector<const Label*>& labels = labels_;  // labels in the world, not on a canvas: drawn over the sprites
+    items.clear();
+    labels.clear();
     size_t n = 0;
-    for (auto& o : scene.objects()) {
-        if (o->isTemplate() || o->isDestroyed() || !o->activeInHierarchy()) continue;
-        for (auto& c : o->components()) {
-            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get()); sr && sr->enabled && !sr->sprite.empty())
-                items.push_back({sr, n++});
-            else if (auto* l = dynamic_cast<const Label*>(c.get()); l && l->enabled && !l->text.empty()) {
-                bool onCanvas = false;
-                for (const Object* p = o.get(); p && !onCanvas; p = p->parent()) onCanvas = Enabled<Canvas>(*p) != nullptr;
-                if (!onCanvas) labels.push_back(l);
-            }
-        }
+    for (const SpriteRenderer* sr : spriteList_)
+        if (sr->enabled && !sr->sprite.empty() && live(sr->object())) items.push_back({sr, n++});
+    for (const WorldLabel& wl : labelList_) {
+        const Label* l = wl.label;
+        if (!l->enabled || l->text.empty() || !live(l->object())) continue;
+        bool onCanvas = false;
+        for (const Canvas* c : wl.canvases) onCanvas = onCanvas || c->enabled;
+        if (!onCanvas) labels.push_back(l);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.sr->sortingLayer != b.sr->sortingLayer) return a.sr->sortingLayer < b.sr->sortingLayer;
@@ -172,7 +206,7 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     });
 
     Color light{1, 1, 1, 1};
-    if (auto* l = scene.FindFirst<Light2D>(false); l && l->enabled) {
+    if (auto* l = FirstActive(lightList_); l && l->enabled) {
         float k = std::max(0.f, l->intensity);
         light = {l->color.r * k, l->color.g * k, l->color.b * k, 1};
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/media/Image.h"
+#include "engine/media/MediaState.h"
 #include "engine/render/Color.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Ui.h"
@@ -25,6 +26,10 @@ class Scene;
 class Object;
 class Camera;
 class Slider;
+class SpriteRenderer;
+class Light2D;
+class Label;
+class Canvas;
 
 class Renderer {
 public:
@@ -38,6 +43,11 @@ public:
 
     // Sprite images by name; asked once per name, the texture is kept.
     std::function<Image(const std::string&)> imageProvider;
+    // Instead of `imageProvider`: answers without waiting. A pending sprite is skipped this frame and
+    // asked again the next; its images come with their edges already bled (engine::BleedEdges).
+    std::function<MediaState(const std::string&, std::shared_ptr<const Image>&)> imageSource;
+    // At most this many bytes of new textures a frame (at least one texture), so no frame hitches.
+    size_t uploadBudget = 8u << 20;
     // False with a message naming the path when it can't be read; labels then draw nothing.
     bool SetFont(const std::string& path, const std::string& boldPath = "");
 
@@ -66,6 +76,8 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& text() { return *text_; }
     size_t spriteTextureCount() const { return sprites_.size(); }
+    size_t textureBytes() const { return textureBytes_; }  // sprite textures resident now
+    size_t uploadedThisFrame() const { return uploadedThisFrame_; }
 
 private:
     Renderer() = default;
@@ -91,6 +103,28 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unordered_map<std::string, Tex> sprites_;
     std::vector<Rect> clips_;
+    // What the frame draws, found again only when the scene's structure changes.
+    void Gather(const Scene& scene);
+    struct WorldLabel {
+        const Label* label;
+        std::vector<const Canvas*> canvases;  // on its object and above it
+    };
+    struct Item {
+        const SpriteRenderer* sr;
+        size_t order;
+    };
+    const Scene* gatheredScene_ = nullptr;
+    uint64_t gatheredVersion_ = ~0ull;
+    std::vector<const SpriteRenderer*> spriteList_;
+    std::vector<WorldLabel> labelList_;
+    std::vector<Canvas*> canvasList_;
+    std::vector<Camera*> cameraList_;  // the first of each object, as FindFirst finds them
+    std::vector<Light2D*> lightList_;
+    std::vector<Item> items_;
+    std::vector<const Label*> labels_;
+    std::vector<Object*> roots_;
+    size_t uploadedThisFrame_ = 0;
+    size_t textureBytes_ = 0;
 };
 
 }  // namespace engine

@@ -45,19 +45,26 @@ void Collect(Object& o, Rect clip, std::vector<Target>& out) {
 
 std::vector<Object*> CanvasRootsInOrder(const Scene& scene) {
     std::vector<Canvas*> all;
-    scene.FindAll(all, false);
-    std::vector<Canvas*> roots;
-    for (Canvas* c : all) {
-        if (!c->enabled) continue;
+    scene.FindAll(all, true);
+    std::vector<Object*> out;
+    CanvasRootsInOrder(all, out);
+    return out;
+}
+
+void CanvasRootsInOrder(const std::vector<Canvas*>& canvases, std::vector<Object*>& out) {
+    thread_local std::vector<Canvas*> roots;  // kept between frames: drawing allocates nothing
+    roots.clear();
+    out.clear();
+    for (Canvas* c : canvases) {
+        const Object& o = c->object();
+        if (!c->enabled || o.isTemplate() || o.isDestroyed() || !o.activeInHierarchy()) continue;
         bool nested = false;
-        for (Object* p = c->object().parent(); p && !nested; p = p->parent())
+        for (Object* p = o.parent(); p && !nested; p = p->parent())
             if (Enabled<Canvas>(*p)) nested = true;
         if (!nested) roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<Object*> out;
     for (Canvas* c : roots) out.push_back(c->gameObject());
-    return out;
 }
 
 UiHit HitTestUi(const Scene& scene, Vec2 p) {

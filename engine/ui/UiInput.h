@@ -17,6 +17,8 @@ class Object;
 
 // Canvas roots in drawing order: lowest sortOrder first, creation order on ties. Hidden ones are left out.
 std::vector<Object*> CanvasRootsInOrder(const Scene& scene);
+// The same from a list of the scene's canvases in creation order (inactive ones are skipped); `out` is refilled.
+void CanvasRootsInOrder(const std::vector<Canvas*>& canvases, std::vector<Object*>& out);
 
 // What a point on the screen lands on, topmost (last drawn) first.
 struct UiHit {

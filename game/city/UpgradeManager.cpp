@@ -1,4 +1,6 @@
 #include "game/city/UpgradeManager.h"
+#include "game/threats/DefenceManager.h"
+#include "game/threats/SkillProfile.h"
 
 #include <algorithm>
 
@@ -138,13 +140,22 @@ float Bonus(UpgradeManager& m, UpgradeProfile* p) {
 }  // namespace
 
 void UpgradeManager::MoreHouses(UpgradeProfile* p) { LevelController::Instance()->HouseCurrentLimit = int(Bonus(*this, p)); }
-void UpgradeManager::StrongDefence(UpgradeProfile* p) { bonusOf[int(p->upgradeType)] = Bonus(*this, p); }
+void UpgradeManager::StrongDefence(UpgradeProfile* p) {
+    DefenceManager::Instance()->TuretsPower = bonusOf[int(p->upgradeType)] = Bonus(*this, p);
+}
 void UpgradeManager::FaitPower(UpgradeProfile* p) { LevelController::Instance()->FaithBonus = Bonus(*this, p); }
 void UpgradeManager::BuildingsStrength(UpgradeProfile* p) { LevelController::Instance()->BuildingsStrengthBonus = Bonus(*this, p); }
 void UpgradeManager::BuildVelocity(UpgradeProfile* p) { LevelController::Instance()->BuildingVelocityBonus = Bonus(*this, p); }
 void UpgradeManager::Comfort(UpgradeProfile* p) { LevelController::Instance()->ComfortBonus = int(Bonus(*this, p)); }
 void UpgradeManager::Fans(UpgradeProfile* p) { LevelController::Instance()->FansBonus = Bonus(*this, p); }
-void UpgradeManager::SkillUpgrade(UpgradeProfile* p) { bonusOf[int(p->upgradeType)] = Bonus(*this, p); }
+void UpgradeManager::SkillUpgrade(UpgradeProfile* p) {
+    bonusOf[int(p->upgradeType)] = Bonus(*this, p);
+    // The level unlocks the skill as soon as it is bought, not only once the menu is drawn again.
+    if (p->SkillOpened) {
+        p->SkillOpened->Strength = bonusOf[int(p->upgradeType)];
+        p->SkillOpened->SkillLevel = p->currentLevel;
+    }
+}
 
 void UpgradeManager::CheckType(UpgradeProfile* profile) {
     switch (profile->upgradeType) {

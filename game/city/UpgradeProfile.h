@@ -5,6 +5,8 @@
 
 #include "engine/reflect/Reflect.h"
 
+struct SkillProfile;
+
 enum class UpgradeType {
     MoreHouses = 0,
     SkillBalance = 1,
@@ -34,6 +36,7 @@ struct UpgradeProfile {
     int MaxLevel = 0;
     UpgradeType upgradeType = UpgradeType::MoreHouses;
     std::vector<int> MaxLevels{0, 0, 0, 0};
+    SkillProfile* SkillOpened = nullptr;  // a skill upgrade's skill, linked when the scene is built
 
     static void Reflect(engine::reflect::Builder<UpgradeProfile>& b);
 };

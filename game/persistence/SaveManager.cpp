@@ -64,6 +64,7 @@ void SaveManager::Reflect(engine::reflect::Builder<SaveManager>& b) {
         .field("cloudReadPending", &SaveManager::cloudReadPending)
         .field("cloudRetryFrames", &SaveManager::cloudRetryFrames)
         .get("savingRefused", [](SaveManager& s) { return s.refused_; })
+        .get("playedMs", [](SaveManager&) { return static_cast<long long>(GPSGManager::PlayedTime().count()); })
         .get("IsAuthenticated", [](SaveManager&) { return GPSGManager::IsAuthenticated(); })
         .get("cloudWriting", [](SaveManager&) { return GPSGManager::WriteInProgress(); })
         .get("gameMetadata", [](SaveManager&) { return CloudView{GameMetadataJson()}; })

@@ -1,13 +1,72 @@
 #pragma once
-// One monster: its kind, side and target.
-#include "engine/core/Component.h"
+// One monster: it picks a building, goes to it, hits it at its pace, and dies from bolts or the
+// attack skill. The kind's tuning lives in EnemyProfile; this is the behaviour and the state.
+#include <string>
 
-enum class MonsterType { Flying = 0, Slender = 1, Slug = 2, Portal = 3 };
-VELDRAKE_ENUM_NAMES(MonsterType, "Flying", "Slender", "Slug", "Portal");
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
+#include "game/threats/EnemyProfile.h"
 
-class MonsterUnit : public engine::Behaviour<MonsterUnit> {
+class Building;
+
+class MonsterUnit : public engine::Behaviour<MonsterUnit, EnemyProfile> {
 public:
     static void Reflect(engine::reflect::Builder<MonsterUnit>& b);
-    MonsterType monsterType = MonsterType::Flying;
+
+    engine::Ref<Building> target;
+    engine::Ref<engine::Rigidbody2D> rb;
+    bool isMoving = false;
+    bool isTriggered = false;
+    bool IsCaptured = false;
+    float currentHP = 0;
     bool isLeftSide = false;
+    engine::Ref<engine::SpriteRenderer> animator;  // the body whose pictures the triggers change
+    bool isVisible = false;
+    engine::Ref<engine::Object> indicator;
+    engine::Ref<engine::Label> textIndicator;
+    engine::ClipRef attackSound;
+    engine::ClipRef walkSound;
+    engine::Ref<engine::AudioSource> source;
+    engine::Ref<engine::Object> targetAnimation;
+    bool isFlipped = false;
+    bool Kamikaze = false;
+    // The body's picture name without its pose ("monster_flying"); the poses add "_0", "_attack"...
+    std::string look;
+
+    // Triggers set so far, for the console and tests ("Attack", "Death").
+    int attackTriggers = 0;
+    int deathTriggers = 0;
+
+    void Init();
+    void FlipMe();
+    void CheckCoef();
+    void GetTarget();
+    void TakeDamage(float damage);
+    void TakeDamagePerc(float perc);
+    void KillMonster();
+    void IMTarget();
+    void AttackSound();
+    bool alive() const { return alive_; }
+
+    // A copy finds its parts by name: the body, its sound, the damage number and the tap marker.
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider2D& other) override { Contact(other); }
+    void OnTriggerStay(engine::Collider2D& other) override { Contact(other); }
+    void OnTriggerExit(engine::Collider2D& other) override;
+
+    engine::Routine AttackWait();
+    engine::Routine ShowIndicator(std::string text);
+    engine::Routine Target();
+    engine::Routine Slug();
+
+private:
+    void Contact(engine::Collider2D& other);
+    void SetTrigger(const std::string& name);
+    engine::Routine Walk();
+    bool alive_ = true;
+    float walkClock_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "game/ui/SettingsController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "game/core/MainGameManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/ui/SettingsFile.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SoundManager.h"
 
@@ -32,12 +35,39 @@ void SettingsController::InitSettings() {
     }
 }
 
+void SettingsController::Start() {
+    auto* sound = SoundManager::Instance();
+    const std::string& folder = SaveManager::Instance()->dataFolder;
+    std::string problem;
+    if (auto kept = ReadKeptVolumes(folder, &problem)) {
+        sound->SetMusicVolume(kept->music);
+        sound->SetSoundsVolume(kept->effects);
+    } else if (!problem.empty()) {
+        // A file that can't be used is set aside for the volumes the game starts with.
+        engine::Current().device.Log(problem + "; the volumes start as they are and the file is written afresh");
+        KeepVolumes();
+    }
+}
+
+void SettingsController::KeepVolumes() {
+    auto* sound = SoundManager::Instance();
+    KeptVolumes v;
+    v.music = sound->musicVolumeSet() || !sound->backgroundSource ? sound->MusicVolume() : sound->backgroundSource->volume;
+    v.effects = sound->soundsVolumeSet() || !sound->windSource ? sound->SoundsVolume() : sound->windSource->volume;
+    std::string problem;
+    if (!WriteKeptVolumes(SaveManager::Instance()->dataFolder, v, &problem)) engine::Current().device.Log(problem);
+}
+
 void SettingsController::SetMusic() {
-    if (Music) SoundManager::Instance()->SetMusicVolume(Music->value());
+    if (!Music) return;
+    SoundManager::Instance()->SetMusicVolume(Music->value());
+    KeepVolumes();
 }
 
 void SettingsController::SetSound() {
-    if (Sounds) SoundManager::Instance()->SetSoundsVolume(Sounds->value());
+    if (!Sounds) return;
+    SoundManager::Instance()->SetSoundsVolume(Sounds->value());
+    KeepVolumes();
 }
 
 void SettingsController::SetLanguage() {

@@ -13,8 +13,13 @@ public:
 
     // Places the sliders where the settings stand; placing them changes nothing.
     void InitSettings();
-    // The sliders' change handlers.
+    // Puts back the volumes kept from the last time the game ran (settings.json).
+    void Start() override;
+    // The sliders' change handlers; a volume change is kept at once.
     void SetMusic();
     void SetSound();
     void SetLanguage();
+
+private:
+    void KeepVolumes();
 };

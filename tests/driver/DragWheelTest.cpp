@@ -14,7 +14,12 @@ struct DragWheel : GameFixture {
 TEST_F(DragWheel, ADragHoldsTheFingerAllTheWayAndLifts) {
     Frames(3);
     Ok("press GDPCYesButton");
-    Ok("press TutorialNoButton");
+    Frames(1);
+    // A first run offers the tutorial over the menu: the player declines it.
+    const auto shown = Dump()["buttons"];
+    for (const auto& b : shown)
+        if (b == "TutorialNoButton") Ok("press TutorialNoButton");
+    Frames(1);
     Ok("press SettingsButton");
     Frames(1);
     Ok("slide MusicSlider 0.5");

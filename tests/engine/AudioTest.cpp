@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/audio/MixerBackend.h"
 #include "engine/core/Engine.h"
 
@@ -135,3 +137,43 @@ TEST_F(AudioMixerTest, PlayersDriveTheMixer) {
 }
 
 }  // namespace
+
+// A clip whose samples are still being made gets a voice at once: a loop starts when they come,
+// a one-shot only if they come soon enough; nothing waits for them.
+TEST_F(AudioMixerTest, AClipStillBeingMadeStartsWhenItsSamplesCome) {
+    bool ready = false;
+    auto pending = [&ready](const std::string& name) {
+        auto c = std::make_shared<AudioClip>();
+        c->name = name;
+        c->length = 1;
+        c->samples = [&ready](std::shared_ptr<const Pcm>& out) {
+            if (!ready) return MediaState::Pending;
+            auto p = std::make_shared<Pcm>();
+            p->samples.assign(44100, 1000);
+            out = p;
+            return MediaState::Ready;
+        };
+        return c;
+    };
+    auto music = pending("music"), shot = pending("shot"), gone = pending("gone");
+    int vm = mixer->Play(*music, 0.5f, true);
+    int vs = mixer->Play(*shot, 1, false);
+    int vg = mixer->Play(*gone, 1, true);
+    for (int v : {vm, vs, vg}) {
+        ASSERT_GE(v, 0);
+        EXPECT_TRUE(mixer->IsWaiting(v));
+        EXPECT_TRUE(mixer->IsPlaying(v));
+    }
+    mixer->Stop(vg);
+    mixer->SetVolume(vm, 0.25f);
+    mixer->Tick();
+    EXPECT_TRUE(mixer->IsWaiting(vm));
+    SDL_Delay(Uint32(MixerBackend::kLateShot * 1000) + 50);
+    ready = true;
+    mixer->Tick();
+    EXPECT_TRUE(mixer->IsPlaying(vm));
+    EXPECT_FALSE(mixer->IsWaiting(vm));
+    EXPECT_NEAR(mixer->VolumeOf(vm), 0.25f, 0.01f);
+    EXPECT_FALSE(mixer->IsPlaying(vs));  // too late for a one-shot
+    EXPECT_FALSE(mixer->IsPlaying(vg));
+}

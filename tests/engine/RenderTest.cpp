@@ -405,3 +405,46 @@ TEST_F(RenderTest, ScreenshotPngHoldsTheFrame) {
 }
 
 }  // namespace
+
+// A sprite still being made is skipped, never waited for, and drawn once it comes; an unknown one
+// is asked once.
+TEST_F(RenderTest, APendingSpriteIsSkippedUntilItComes) {
+    bool ready = false;
+    std::map<std::string, int> sourced;
+    renderer->imageSource = [&](const std::string& n, std::shared_ptr<const engine::Image>& out) {
+        ++sourced[n];
+        if (n == "nothing") return MediaState::Missing;
+        if (!ready) return MediaState::Pending;
+        out = std::make_shared<const engine::Image>(Art(n));
+        return MediaState::Ready;
+    };
+    Sprite("halves", {2, 1});
+    Sprite("nothing", {-2, 1});
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    ready = true;
+    EXPECT_TRUE(Near(Frame().at(815, 260), kRed));
+    Frame();
+    EXPECT_EQ(sourced["halves"], 3);
+    EXPECT_EQ(sourced["nothing"], 1);
+    EXPECT_TRUE(asked.empty());  // the waiting provider is not asked when a source is set
+}
+
+// The renderer keeps its lists between frames: a sprite added, hidden, shown or destroyed shows so
+// in the very next frame.
+TEST_F(RenderTest, TheDrawnListsFollowTheScene) {
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    SpriteRenderer& sr = Sprite("halves", {2, 1});
+    EXPECT_TRUE(Near(Frame().at(815, 260), kRed));
+    sr.object().SetActive(false);
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    sr.object().SetActive(true);
+    sr.enabled = false;
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+    sr.enabled = true;
+    EXPECT_TRUE(Near(Frame().at(815, 260), kRed));
+    engine.scene.Destroy(sr.object());
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));  // gone at once, before the frame's end
+    engine.scene.FlushDestroyed();
+    EXPECT_TRUE(Near(Frame().at(815, 260), kBlack));
+}

@@ -70,9 +70,11 @@ TEST(CrashLoop, AfterEveryKillTheGameLoadsARecordWithAtLeastTheLastDurableSave) 
     for (int k = 0; k < kills; ++k) {
         Child child = Launch(data, script);
         ASSERT_GT(child.pid, 0);
-        // Killed at a random moment: during the start as well as among the saves.
-        auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(rng));
+        // Killed at a random moment: one kill in ten during the start, the others among the saves.
+        using Clock = std::chrono::steady_clock;
+        auto randomMicros = [&](int most) { return std::chrono::microseconds(std::uniform_int_distribution<int>(0, most)(rng)); };
+        const bool duringStart = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
+        Clock::time_point deadline = duringStart ? Clock::now() + randomMicros(40000) : Clock::time_point::max();
         std::string pending;
         long long started = -1, counter = 0;
         bool framesDone = false;
@@ -82,6 +84,7 @@ TEST(CrashLoop, AfterEveryKillTheGameLoadsARecordWithAtLeastTheLastDurableSave) 
                 return;
             }
             if (started < 0) {
+                if (deadline == Clock::time_point::max()) deadline = Clock::now() + randomMicros(40000);
                 started = std::stoll(line);
                 counter = started;
                 ++startsChecked;
@@ -101,7 +104,9 @@ TEST(CrashLoop, AfterEveryKillTheGameLoadsARecordWithAtLeastTheLastDurableSave) 
         char buf[4096];
         bool killed = false;
         for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = deadline == Clock::time_point::max()
+                            ? std::chrono::milliseconds(1000)
+                            : std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (!killed && left.count() <= 0) {
                 kill(child.pid, SIGKILL);
                 killed = true;

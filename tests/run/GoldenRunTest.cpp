@@ -16,6 +16,7 @@ const std::vector<std::string> kScript = {
     "clock 12:00 100",
     "frames 5",
     "press GDPCYesButton",
+    "frames 5",
     "press TutorialNoButton",
     "frames 5",
     "set LevelController.StageBaseDuration 4",
@@ -32,8 +33,9 @@ const std::vector<std::string> kScript = {
     "seconds 4",
     "press SpecCard1",
     "seconds 30",
+    "set LevelController.StageBaseDuration 600",
     "press SpecCard0",
-    "seconds 30",
+    "seconds 60",
 };
 
 struct GoldenRun : GameFixture {

@@ -60,3 +60,57 @@ TEST_F(Settings, TheVolumesAreNotInTheRecordButTheLanguageIsSavedAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The volumes are kept beside the record, in a file of their own, and come back at the next start.
+struct KeptSettings : UiGame {
+    std::filesystem::path File() { return std::filesystem::path(game().options().dataDir) / "settings.json"; }
+    std::string Read() {
+        std::ifstream in(File());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(KeptSettings, TheVolumesSurviveARestartAndTheRecordKeepsItsBytes) {
+    Boot();
+    EXPECT_FALSE(std::filesystem::exists(File())) << "nothing is written before a change";
+    const std::string record = RecordFile();
+    Ok("press SettingsButton");
+    Ok("slide MusicSlider 0.25");
+    Ok("slide SoundSlider 0.5");
+    EXPECT_EQ(RecordFile(), record);
+    EXPECT_EQ(nlohmann::json::parse(Read()), (nlohmann::json{{"music", 0.25}, {"effects", 0.5}}));
+    Ok("restart");
+    Frames(2);
+    EXPECT_EQ(Num("SoundManager.MusicVolume"), 0.25);
+    EXPECT_EQ(Num("SoundManager.SoundsVolume"), 0.5);
+    EXPECT_EQ(Player("music")["volume"], 0.25);
+    EXPECT_EQ(Player("wind")["volume"], 0.5);
+    EXPECT_EQ(RecordFile(), record);
+    Ok("press SettingsButton");
+    EXPECT_EQ(Dump()["sliders"]["MusicSlider"], 0.25);
+}
+
+TEST_F(KeptSettings, AFileThatCantBeUsedIsLoggedIgnoredAndWrittenAfresh) {
+    for (const char* bad : {"{not json", "[1, 2]", "{\"music\": 3, \"effects\": 0.5}", "{\"music\": 0.2}"}) {
+        SCOPED_TRACE(bad);
+        Boot();
+        const double music = Player("music")["volume"].get<double>();
+        std::ofstream(File()) << bad;
+        Ok("restart");
+        Frames(2);
+        EXPECT_EQ(Player("music")["volume"].get<double>(), music) << "the volumes start as they would without the file";
+        EXPECT_EQ(Num("SoundManager.MusicVolume"), 0);
+        auto kept = nlohmann::json::parse(Read(), nullptr, false);
+        ASSERT_TRUE(kept.is_object()) << Read();
+        EXPECT_NEAR(kept["music"].get<double>(), music, 1e-6);
+        Ok("restart");
+        Frames(2);
+        EXPECT_NEAR(Player("music")["volume"].get<double>(), music, 1e-6) << "the rewritten file reads back";
+    }
+}
+
+}  // namespace

@@ -124,6 +124,8 @@ TEST_F(UiResultPanel, RatingPaysOnlyAYesAndEitherAnswerEndsTheOffer) {
 TEST_F(UiResultPanel, TheDoubleBonusButtonIsThereOnlyWhileAnAdvertIsReady) {
     Boot();
     EndRunAt(2, false);
+    EXPECT_FALSE(Reachable("GrabBonusButton")) << "a window just opened takes no touch for half a second";
+    Frames(30);
     EXPECT_TRUE(Reachable("GrabBonusButton"));
     EXPECT_FALSE(Reachable("DoubleBonusButton"));
     Ok("call UIManager.EnableAdBonus(true)");

@@ -3,8 +3,6 @@
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
 
-void BuildPoint::Reflect(engine::reflect::Builder<BuildPoint>& b) { b.field("isEmpty", &BuildPoint::isEmpty); }
-
 void BuildingHolder::Reflect(engine::reflect::Builder<BuildingHolder>& b) {
     b.field("buildingPoints", &BuildingHolder::buildingPoints)
         .field("isLeft", &BuildingHolder::isLeft)

@@ -1,0 +1,206 @@
+#include "app/WindowSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <malloc.h>
+#include <cstdio>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/ConsoleOverlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
+#include "game/core/MainGameManager.h"
+
+namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+void Collect(const engine::Object& o, bool activeOnly, std::vector<std::string>& out, std::unordered_set<std::string>& seen) {
+    if (activeOnly && !o.activeSelf()) return;
+    auto add = [&](const std::string& s) {
+        if (!s.empty() && seen.insert(s).second) out.push_back(s);
+    };
+    if (auto* sr = o.GetComponent<engine::SpriteRenderer>()) add(sr->sprite);
+    if (auto* img = o.GetComponent<engine::UiImage>()) add(img->sprite);
+    for (const engine::Object* c : o.children()) Collect(*c, activeOnly, out, seen);
+}
+
+}  // namespace
+
+double MsSinceStart() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count(); }
+
+void TraceStart(const char* what) {
+    static const bool on = std::getenv("VELDRAKE_TRACE_START") != nullptr;
+    if (on) std::fprintf(stderr, "veldrake: start: %s at %.1f ms\n", what, MsSinceStart());
+}
+
+std::vector<std::string> FirstSprites(const engine::Scene& scene, const engine::Object* cover) {
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    if (cover) Collect(*cover, false, out, seen);
+    for (bool activeOnly : {true, false})
+        for (auto& o : scene.objects())
+            if (!o->parent()) Collect(*o, activeOnly, out, seen);
+    return out;
+}
+
+std::string MediaFolder(const std::string& chosen) {
+    if (chosen == "-") return {};
+    return chosen.empty() ? engine::MediaCache::UserFolder() : chosen;
+}
+
+WindowSession::WindowSession(Game& game, engine::Platform& platform, engine::Renderer& renderer, const std::string& cacheFolder)
+    : game_(game), platform_(platform), renderer_(renderer), media_(std::make_unique<content::Media>(cacheFolder)) {
+    auto* mgm = MainGameManager::Instance();
+    first_ = FirstSprites(game_.engine().scene, mgm && mgm->loadingScreen ? mgm->loadingScreen.get() : nullptr);
+    media_->Start(first_);
+    content::Media* media = media_.get();
+    renderer_.imageSource = [media](const std::string& name, std::shared_ptr<const engine::Image>& out) {
+        return media->art().Take(name, out);
+    };
+}
+
+WindowSession::~WindowSession() {
+    renderer_.imageSource = nullptr;
+    if (std::getenv("VELDRAKE_TRACE_START"))
+        std::fprintf(stderr, "veldrake: frames: %lld presented, longest gap %.1f ms, longest game and drawing %.1f ms, sprite textures at most %.1f MB, heap at most %.1f MB\n",
+                     presented_, longestGap_ * 1000.0, longestWork_, double(peakTextures_) / (1 << 20), double(peakHeap_) / (1 << 20));
+}
+
+void WindowSession::Presented() {
+    double now = engine::Platform::Now();
+    if (lastPresent_ >= 0) longestGap_ = std::max(longestGap_, now - lastPresent_);
+    longestWork_ = std::max(longestWork_, stepMs_ + drawMs_);
+    static const bool trace = std::getenv("VELDRAKE_TRACE_GAPS") != nullptr;
+    if (trace && lastPresent_ >= 0 && now - lastPresent_ > 0.03)
+        std::fprintf(stderr, "veldrake: gap of %.1f ms before frame %lld (game %.1f ms, drawing %.1f ms, %.1f MB of textures, presenting %.1f ms)\n",
+                     (now - lastPresent_) * 1000, presented_, stepMs_, drawMs_, double(renderer_.uploadedThisFrame()) / (1 << 20), presentMs_);
+    lastPresent_ = now;
+    ++presented_;
+    peakTextures_ = std::max(peakTextures_, renderer_.textureBytes());
+    if (presented_ % 30 == 1) {
+        // Everything malloc holds, the drivers' and libraries' included (glibc).
+        struct mallinfo2 mi = mallinfo2();
+        peakHeap_ = std::max(peakHeap_, mi.uordblks + mi.hblkhd);
+    }
+}
+
+bool WindowSession::Present(int steps) {
+    if (!platform_.PollEvents(game_.engine().input)) return false;
+    double t0 = engine::Platform::Now();
+    for (int i = 0; i < steps; ++i) game_.Frame();
+    double t1 = engine::Platform::Now();
+    renderer_.Draw(game_.engine().scene);
+    if (platform_.events.console) platform_.events.console->Draw(renderer_);
+    double t2 = engine::Platform::Now();
+    renderer_.Present();
+    stepMs_ = (t1 - t0) * 1000, drawMs_ = (t2 - t1) * 1000, presentMs_ = (engine::Platform::Now() - t2) * 1000;
+    Presented();
+    // The normal pace: one frame each 1/60 s of the real clock, never catching up in a burst.
+    const double step = 1.0 / 60.0;
+    double now = engine::Platform::Now();
+    if (nextDue_ < 0 || now - nextDue_ > step) nextDue_ = now;
+    nextDue_ += step;
+    double wait = nextDue_ - engine::Platform::Now();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    return true;
+}
+
+bool WindowSession::ShowCover() {
+    bool first = true;
+    while (!media_->art().Ready(first_)) {
+        // The scene as built, not yet started, is the cover; the first screens' textures go up meanwhile.
+        for (const std::string& name : first_) renderer_.Preload(name);
+        if (!Present(0)) return false;
+        if (first) TraceStart("first frame presented");
+        first = false;
+    }
+    for (const std::string& name : first_) renderer_.Preload(name);
+    TraceStart("art of the first screens ready");
+    return true;
+}
+
+void WindowSession::Play(const std::function<void()>& beforePresent) {
+    engine::FramePacer pacer(60);
+    bool traced = false;
+    while (platform_.PollEvents(game_.engine().input)) {
+        int due = pacer.Advance(engine::Platform::Now());
+        double t0 = engine::Platform::Now();
+        for (int i = 0; i < due; ++i) game_.Frame();
+        if (due > 0) {
+            double t1 = engine::Platform::Now();
+            renderer_.Draw(game_.engine().scene);
+            if (platform_.events.console) platform_.events.console->Draw(renderer_);
+            if (beforePresent) beforePresent();
+            double t2 = engine::Platform::Now();
+            renderer_.Present();
+            stepMs_ = (t1 - t0) * 1000, drawMs_ = (t2 - t1) * 1000, presentMs_ = (engine::Platform::Now() - t2) * 1000;
+            Presented();
+            if (!traced) TraceStart("menu presented");
+            traced = true;
+        }
+        if (platform_.events.quit) break;
+        platform_.WaitForNextFrame(pacer);
+    }
+}
+
+int WindowSession::RunScript(std::istream& in, std::ostream& out, bool conversation) {
+    // A conversation's lines are read on a thread of their own, so the window keeps answering while
+    // the pipe is quiet; the state is shared so the reader may outlive this call (a pipe left open).
+    struct Lines {
+        std::mutex m;
+        std::condition_variable cv;
+        std::deque<std::string> queue;
+        bool ended = false;
+    };
+    auto lines = std::make_shared<Lines>();
+    if (conversation) {
+        std::thread([lines, &in] {
+            for (std::string line; std::getline(in, line);) {
+                std::lock_guard lock(lines->m);
+                lines->queue.push_back(line);
+                lines->cv.notify_one();
+            }
+            std::lock_guard lock(lines->m);
+            lines->ended = true;
+            lines->cv.notify_one();
+        }).detach();
+    } else {
+        for (std::string line; std::getline(in, line);) lines->queue.push_back(line);
+        lines->ended = true;
+    }
+    Driver driver(game_, out);
+    bool open = true;
+    driver.frames = [&](long long n) {
+        for (long long i = 0; i < n && open; ++i) open = Present(1);
+    };
+    bool stop = false;
+    while (open && !stop) {
+        std::string line;
+        {
+            std::unique_lock lock(lines->m);
+            lines->cv.wait_for(lock, std::chrono::milliseconds(16), [&] { return lines->ended || !lines->queue.empty(); });
+            if (lines->queue.empty() && lines->ended) break;
+            if (lines->queue.empty()) {
+                lock.unlock();
+                open = Present(0);  // idle: the window redraws while time stands still, as headless
+                continue;
+            }
+            line = std::move(lines->queue.front());
+            lines->queue.pop_front();
+        }
+        stop = !driver.Line(line);
+    }
+    return driver.failed() ? 1 : 0;
+}

@@ -1,0 +1,99 @@
+// One frame of a run (logic and physics, no drawing) from a fixed record, the bot answering every
+// window between frames so that time really runs; only the frame itself is timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/AllocCounter.h"
+#include "bench/Records.h"
+#include "game/core/LevelController.h"
+#include "game/threats/EnemySpawnController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void RunFrame(benchmark::State& state, Record record) {
+    ScratchFolder dir;
+    auto game = OpenGame(record, dir.path);
+    Bot bot(*game);
+    IntoRun(*game, bot, record);
+    std::vector<double> us;
+    int64_t stopped = 0, frames = 0;
+    for (auto _ : state) {
+        bot.Act();
+        auto t0 = Clock::now();
+        game->Frame();
+        double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        bot.Observe();
+        state.SetIterationTime(s);
+        us.push_back(s * 1e6);
+        ++frames;
+        stopped += game->engine().time.timeScale == 0.f;
+        if (!bot.inRun()) IntoRun(*game, bot, record);  // untimed: the menu and a new run
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["p50_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["stopped_share"] = frames ? double(stopped) / double(frames) : 0.0;
+    state.counters["houses"] = double(LevelController::Instance()->currentTown.size());
+}
+
+// Allocations per frame once a run has settled: the per-frame path should make none.
+void SteadyAllocations(benchmark::State& state, Record record) {
+    ScratchFolder dir;
+    auto game = OpenGame(record, dir.path);
+    Bot bot(*game);
+    IntoRun(*game, bot, record);
+    for (int i = 0; i < 600; ++i) bot.Step();  // settle
+    uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        bot.Act();
+        uint64_t before = CurrentAllocs().allocations;
+        game->Frame();
+        allocs += CurrentAllocs().allocations - before;
+        ++frames;
+        bot.Observe();
+        if (!bot.inRun()) IntoRun(*game, bot, record);
+    }
+    state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0.0;
+}
+
+// The full town with a wave of monsters on the platform and the towers firing: how a frame's cost
+// grows with their number.
+void MonstersFrame(benchmark::State& state) {
+    ScratchFolder dir;
+    auto game = OpenGame(Record::LastEra, dir.path);
+    Bot bot(*game);
+    IntoRun(*game, bot, Record::LastEra);
+    const int came = AddMonsters(*game, int(state.range(0)));
+    std::vector<double> us;
+    for (auto _ : state) {
+        bot.Act();
+        auto t0 = Clock::now();
+        game->Frame();
+        double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        bot.Observe();
+        state.SetIterationTime(s);
+        us.push_back(s * 1e6);
+        if (!bot.inRun()) {  // the monsters won: untimed, a new run and a new wave
+            IntoRun(*game, bot, Record::LastEra);
+            AddMonsters(*game, int(state.range(0)));
+        }
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["monsters"] = came;
+    state.counters["left"] = double(EnemySpawnController::Instance()->monsterUnits.size());
+    state.counters["p50_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+}
+
+BENCHMARK(MonstersFrame)->Arg(10)->Arg(40)->Arg(160)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunFrame, new_player, Record::NewPlayer)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunFrame, last_era_full_town, Record::LastEra)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadyAllocations, new_player, Record::NewPlayer)->Iterations(3000);
+BENCHMARK_CAPTURE(SteadyAllocations, last_era_full_town, Record::LastEra)->Iterations(3000);
+
+}  // namespace

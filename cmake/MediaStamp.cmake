@@ -1,0 +1,20 @@
+# Writes a header with a hash of the art and sound generators' sources: a change to any of them
+# makes every cached picture and sound stale, so the cache never serves an old drawing.
+# Run as: cmake -DOUT=file.h -DROOT=source-dir -P MediaStamp.cmake
+file(GLOB_RECURSE sources ${ROOT}/content/art/*.cpp ${ROOT}/content/art/*.h ${ROOT}/content/sound/*.cpp ${ROOT}/content/sound/*.h)
+list(SORT sources)
+set(all "")
+foreach(f IN LISTS sources)
+  file(SHA256 ${f} h)
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  string(APPEND all "${rel}=${h};")
+endforeach()
+string(SHA256 stamp "${all}")
+string(SUBSTRING ${stamp} 0 16 stamp)
+set(text "// Made by cmake/MediaStamp.cmake; do not edit.\n#pragma once\n#define VELDRAKE_MEDIA_STAMP 0x${stamp}ull\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUT} "${text}")
+endif()

@@ -1,0 +1,43 @@
+#pragma once
+// Generated media kept on disk between launches: one file per item, keyed by a hash of the
+// generator's version and parameters and checksummed, so a stale or damaged file reads as absent.
+// Files are written under a temporary name and renamed, so a crash never leaves half a file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A 64-bit hash (FNV-1a) of a kind, a generator version and its parameters.
+uint64_t MediaKey(std::string_view kind, uint64_t version, std::string_view params);
+// A fast 64-bit checksum of bytes.
+uint64_t MediaChecksum(const uint8_t* data, size_t size);
+
+class MediaCache {
+public:
+    // `folder` empty: nothing is kept on disk (everything stays in memory).
+    explicit MediaCache(std::string folder = {});
+
+    // The user's cache folder for the game: $XDG_CACHE_HOME/veldrake, else ~/.cache/veldrake;
+    // empty when neither can be named.
+    static std::string UserFolder();
+
+    // True when the folder exists (it is made on first use) and takes files.
+    bool usable() const { return usable_; }
+    const std::string& folder() const { return folder_; }
+
+    // False when the file is missing, damaged, of another format, or made with another key.
+    bool Read(const std::string& name, uint64_t key, std::vector<uint8_t>& payload) const;
+    // Whether a file of the right format, key and size is there (its bytes are checked when read).
+    bool Has(const std::string& name, uint64_t key) const;
+    // False when it can't be written; a previous good file is then left as it was.
+    bool Write(const std::string& name, uint64_t key, const std::vector<uint8_t>& payload) const;
+    std::string PathOf(const std::string& name) const;
+
+private:
+    std::string folder_;
+    bool usable_ = false;
+};
+
+}  // namespace engine

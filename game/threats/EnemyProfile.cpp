@@ -1,0 +1,14 @@
+#include "game/threats/EnemyProfile.h"
+
+void EnemyProfile::Reflect(engine::reflect::Builder<EnemyProfile>& b) {
+    using E = EnemyProfile;
+    b.tuning("MonsterSpeed", &E::MonsterSpeed)
+        .tuning("monsterType", &E::monsterType)
+        .tuning("CoefHP", &E::CoefHP)
+        .tuning("CoefAttack", &E::CoefAttack)
+        .tuning("MaxHp", &E::MaxHp)
+        .field("Damage", &E::Damage)
+        .tuning("BaseDamage", &E::BaseDamage)
+        .tuning("SpeedAttack", &E::SpeedAttack)
+        .tuning("Chance", &E::Chance);
+}
