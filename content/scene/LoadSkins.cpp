@@ -81,7 +81,10 @@ void LoadBackgrounds(Assets& assets, const TuningFile& file) {
         const json& layers = file.Require(e, "layers", where);
         if (!layers.is_array() || layers.size() != 3) file.Fail(where + ".layers", "expected three layer sprites (\"\" for none)");
         engine::Ref<engine::Object>* planes[3] = {&skin->firstPlane, &skin->secondPlane, &skin->thirdPlane};
-        for (int p = 0; p < 3; ++p) *planes[p] = LayerTemplate(layers[size_t(p)].get<std::string>(), p);
+        for (int p = 0; p < 3; ++p) {
+            if (!layers[size_t(p)].is_string()) file.Fail(where + ".layers." + std::to_string(p), "expected a sprite's name or \"\"");
+            *planes[p] = LayerTemplate(layers[size_t(p)].get<std::string>(), p);
+        }
         const json& decorations = file.Require(e, "decorations", where);
         if (!decorations.is_array() || decorations.size() > 3) file.Fail(where + ".decorations", "a landscape has three anchors");
         for (size_t d = 0; d < decorations.size(); ++d)

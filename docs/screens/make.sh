@@ -101,4 +101,23 @@ for i in 0 1 2; do
     # The run's start writes the upgrades into the skills, so the skill is unlocked after it.
     world "skill_${skills[$i]}" 1 $'set EnemySpawnController.spawnCooldown 1\n'"$run"$'\n'"set SkillsManager.skillProfiles.$i.SkillLevel 1"$'\n'"set SkillsManager.skillProfiles.$i.Strength 1"$'\nset LevelController.MOD_Monster 2\nseconds 3'$'\n'"call SkillsManager.FastRecharge($i)"$'\n'"press SkillButton$i"$'\nframes 20'
 done
+# The shop, the customization panel, the calendar, the consent question and the tutorial.
+welcome=$'frames 10\npress GDPCYesButton\nframes 2'
+weightless=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0\nset LevelController.buildingsPool.2.weight 0'
+balance="$welcome$weightless"$'\npress TutorialYesButton\npress TutorialNextButton1\npress StartButton\npress TutorialNextButton2\npress NormalButton\nframes 3'
+for lang in en ru; do
+    shot shop "$lang" "$menu"$'\npress ShopButton\nframes 2'
+    # Each pool stepped to a locked item, with its price.
+    shot customization "$lang" "$menu"$'\npress ShopButton\npress ShopCategory1\npress SkinNextButton\npress SkinNextButton\npress SkinNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress CityNextButton\npress CityNextButton\nframes 2'
+    shot calendar "$lang" "$menu"$'\nset DailyRewardManager.CurrentRewardIndex 2\nset DailyRewardManager.LastVisit 99\ncall MainGameManager.CheckReward()\nframes 2'
+    shot consent "$lang" $'frames 10'
+    shot tutorial_welcome "$lang" "$welcome"
+    shot tutorial_menu "$lang" "$welcome"$'\npress TutorialYesButton\nframes 3'
+    shot tutorial_balance "$lang" "$balance"
+    shot tutorial_specialization "$lang" "$balance"$'\npress TutorialNextButton3\npress TutorialNextButton4\npress TutorialNextButton5\nseconds 31\nframes 3'
+    shot tutorial_gift "$lang" "$welcome"$'\npress TutorialYesButton\npress TutorialNextButton1\nset TutorialManager.currentTutorialStage 13\npress ShopButton\nframes 3'
+done
+# The advert stand-in's full-screen advert, and its banner over a run.
+shot advert en "$menu"$'\nframes 40\npress StartButton\npress NormalButton\nframes 2\ncall LevelController.GameOver(false)\nframes 2\npress DoubleBonusButton\nframes 20'
+shot banner en "$menu$calm_run"$'\nframes 60'
 echo "screenshots in $here"

@@ -109,6 +109,7 @@ TEST_F(Night, ANightIsPickedUpAfterARestart) {
     Ok("restart");
     Frames(2);
     Ok("press GDPCYesButton");
+    if (Get("TutorialManager.stagesPool.0.gameObject.active") == "true") Ok("press TutorialNoButton");
     Frames(1);
     EXPECT_TRUE(Asleep()) << "two minutes: it sleeps on";
     EXPECT_TRUE(NightLook());

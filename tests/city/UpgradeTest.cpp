@@ -230,6 +230,7 @@ TEST_F(Upgrades, ALevelBoughtCountsInTheNextRunAndSurvivesARestart) {
     Ok("restart");
     Frames(2);
     Ok("press GDPCYesButton");
+    if (Get("TutorialManager.stagesPool.0.gameObject.active") == "true") Ok("press TutorialNoButton");
     Frames(1);
     EXPECT_EQ(Get("UpgradeManager.StrongBuildingsI"), "1");
     EXPECT_EQ(Num("LevelController.BuildingsStrengthBonus"), bonus);
