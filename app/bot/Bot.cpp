@@ -13,6 +13,7 @@
 #include "game/city/Building.h"
 #include "game/city/UpgradeItem.h"
 #include "game/city/UpgradeManager.h"
+#include "engine/ui/UiScrollList.h"
 #include "game/city/SpecializationManager.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
@@ -186,16 +187,24 @@ bool Bot::Shop() {
     if (PressIfUsable("AgeUpButton")) return true;
     // The cheapest level it can pay for; faith and crystals each against their own balance.
     auto* main = MainGameManager::Instance();
-    std::string pick;
-    int cheapest = 0;
+    std::vector<std::pair<int, std::string>> affordable;
     for (auto& row : menu->currentListUpgrades) {
         if (!row || !row->profile || row->profile->currentLevel >= row->profile->MaxLevel) continue;
         const int price = row->CheckCost();
         if (price > (row->profile->isSkill ? main->crystallsAmount : main->faithAmount)) continue;
-        if (pick.empty() || price < cheapest) pick = "Buy" + row->profile->name, cheapest = price;
+        affordable.emplace_back(price, "Buy" + row->profile->name);
     }
-    if (!pick.empty() && PressIfUsable(pick)) {
+    std::stable_sort(affordable.begin(), affordable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [price, name] : affordable) {
+        if (!PressIfUsable(name)) continue;
         ++upgradesBought_;
+        return true;
+    }
+    // What it can pay for lies below the list's edge: it scrolls on, as a finger drags the rows up.
+    auto* list = menu->upgradeParent ? menu->upgradeParent->GetComponent<engine::UiScrollList>() : nullptr;
+    if (!affordable.empty() && list && list->scrollPosition() < list->maxScroll()) {
+        list->ScrollBy(80);
         return true;
     }
     shopped_ = true;
