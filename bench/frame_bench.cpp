@@ -15,6 +15,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The bot acts, the frame alone is timed, the bot looks at what it brought.
+void TimedFrame(Game& game, Bot& bot, benchmark::State& state, std::vector<double>& us) {
+    bot.Act();
+    auto t0 = Clock::now();
+    game.Frame();
+    double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    bot.Observe();
+    state.SetIterationTime(s);
+    us.push_back(s * 1e6);
+}
+
 void RunFrame(benchmark::State& state, Record record) {
     ScratchFolder dir;
     auto game = OpenGame(record, dir.path);
@@ -23,13 +34,7 @@ void RunFrame(benchmark::State& state, Record record) {
     std::vector<double> us;
     int64_t stopped = 0, frames = 0;
     for (auto _ : state) {
-        bot.Act();
-        auto t0 = Clock::now();
-        game->Frame();
-        double s = std::chrono::duration<double>(Clock::now() - t0).count();
-        bot.Observe();
-        state.SetIterationTime(s);
-        us.push_back(s * 1e6);
+        TimedFrame(*game, bot, state, us);
         ++frames;
         stopped += game->engine().time.timeScale == 0.f;
         if (!bot.inRun()) IntoRun(*game, bot, record);  // untimed: the menu and a new run
@@ -71,13 +76,7 @@ void MonstersFrame(benchmark::State& state) {
     const int came = AddMonsters(*game, int(state.range(0)));
     std::vector<double> us;
     for (auto _ : state) {
-        bot.Act();
-        auto t0 = Clock::now();
-        game->Frame();
-        double s = std::chrono::duration<double>(Clock::now() - t0).count();
-        bot.Observe();
-        state.SetIterationTime(s);
-        us.push_back(s * 1e6);
+        TimedFrame(*game, bot, state, us);
         if (!bot.inRun()) {  // the monsters won: untimed, a new run and a new wave
             IntoRun(*game, bot, Record::LastEra);
             AddMonsters(*game, int(state.range(0)));
