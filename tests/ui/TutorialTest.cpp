@@ -35,6 +35,31 @@ struct Tutorial : GameFixture {
         for (auto& p : dump["tutorial"]["pointers"]) out.push_back(p["name"]);
         return out;
     }
+    // The stage panel on screen must be `stage`'s, at `stage` in the record of the manager.
+    void ExpectShown(int stage) {
+        ASSERT_EQ(Shown(), stage) << "stage " << Stage() << ", panels " << Dump()["panels"].dump();
+        EXPECT_EQ(Stage(), stage);
+    }
+    // A finger waits out a fresh window's half-second guard, then presses.
+    void Finger(const std::string& b) {
+        for (int i = 0; i < 90 && !Reachable(b); ++i) Frames(1);
+        Tap(b);
+        Frames(1);
+    }
+    // Plays the run as a player keeping the platform level: every tenth of a second, a tap beside the
+    // low end lifts it. Stops when `done` holds (checked between taps) or after `frames`.
+    template <class Done>
+    bool Balance(int frames, Done done, bool pickCards = true) {
+        for (int f = 0; f < frames; f += 6) {
+            if (done()) return true;
+            if (pickCards && Reachable("SpecCard0")) Tap("SpecCard0");  // each stage's end offers cards
+            const double a = Num("LevelController.CurrentAngle");
+            if (a > 3) Ok("touch-tag Right");
+            else if (a < -3) Ok("touch-tag Left");
+            Frames(6);
+        }
+        return done();
+    }
     std::string Text(int stage) {
         auto j = nlohmann::json::parse(Ok("get LocalizationManager.stage" + std::to_string(stage + 1) + ".text"));
         return j.get<std::string>();
@@ -149,6 +174,96 @@ TEST_F(Tutorial, TheGiftStageEndsTheTutorialFromTheShop) {
     EXPECT_EQ(Stage(), -1);
     EXPECT_EQ(Ok("get MainGameManager.isTutorialPassed"), "true");
     EXPECT_FALSE(Stopped());
+}
+
+TEST_F(Tutorial, AFingerWalksTheWholeTutorialFromTheFirstStartToItsEnd) {
+    auto shown = [&](int stage) { return [this, stage] { return Shown() == stage; }; };
+    // Stages 0 to 5: the welcome, the menu, the difficulty, then the run's first three lessons.
+    ExpectShown(0);
+    Finger("TutorialYesButton");
+    ExpectShown(1);
+    Finger("TutorialNextButton1");
+    Finger("StartButton");
+    ExpectShown(2);
+    Finger("TutorialNextButton2");
+    // A run's stage lasts half a minute; a few seconds are enough to reach its end here.
+    Ok("set LevelController.StageBaseDuration 6");
+    Finger("NormalButton");
+    ExpectShown(3);
+    Finger("TutorialNextButton3");
+    ExpectShown(4);
+    Finger("TutorialNextButton4");
+    ExpectShown(5);
+    Finger("TutorialNextButton5");
+    EXPECT_EQ(Stage(), 6);
+    // Stage 6 comes as the run's first stage ends, before the cards.
+    ASSERT_TRUE(Balance(60 * 20, shown(6), false)) << Dump()["panels"].dump();
+    ExpectShown(6);
+    Finger("TutorialNextButton6");
+    EXPECT_TRUE(Stopped()) << "the cards keep the run paused";
+    EXPECT_FALSE(Reachable("SpecCard0")) << "the cards' guard is up at first";
+    Finger("SpecCard0");
+    // Stage 7: a few seconds after the airship comes.
+    ASSERT_TRUE(Balance(60 * 30, shown(7))) << Dump()["panels"].dump();
+    ExpectShown(7);
+    Finger("TutorialNextButton7");
+    // Stage 8: the sleep button comes in the evening of the run.
+    ASSERT_TRUE(Balance(60 * 120, shown(8))) << Dump()["panels"].dump();
+    ExpectShown(8);
+    Finger("TutorialNextButton8");
+    Finger("SleepButton");
+    // Stage 9: the night's bonus taken.
+    Finger("GrabBonusButton");
+    ExpectShown(9);
+    Finger("TutorialNextButton9");
+    if (Reachable("DailyRewardCloseButton")) Finger("DailyRewardCloseButton");
+    // Stage 10: the upgrade menu. The faith and crystals of a few runs are given at once, enough for
+    // the balance skill (paid in crystals) and the five levels the next era asks for.
+    Finger("UpgradesButton");
+    ExpectShown(10);
+    Finger("TutorialNextButton10");
+    Ok("call MainGameManager.SetFaith(100000)");
+    Ok("call MainGameManager.SetCrystalls(100)");
+    Finger("BuySkillBalance");
+    EXPECT_EQ(Num("UpgradeManager.SkillBalanceI"), 1);
+    for (const char* b : {"BuyStrongDefence", "BuyStrongBuildings", "BuyFaithPower", "BuyStrongDefence", "BuyStrongBuildings"}) Finger(b);
+    EXPECT_GE(Num("MainGameManager.UpgradeCount"), 5);
+    EXPECT_EQ(Shown(), nullptr) << "the era stage waits for its turn";
+    Finger("UpgradesCloseButton");
+    // Stage 11: the balance skill ready in the next run.
+    Finger("StartButton");
+    Finger("NormalButton");
+    ASSERT_TRUE(Balance(60 * 30, shown(11))) << Dump()["panels"].dump();
+    ExpectShown(11);
+    Finger("TutorialNextButton11");
+    Finger("SkillButton0");
+    // Stage 12: back in the upgrade menu, the next era is open. The run is left from the pause.
+    Finger("PauseButton");
+    Finger("PauseMenuButton");
+    for (const char* b : {"GrabBonusButton", "DailyRewardCloseButton"})
+        if (Reachable(b) || Dump()["coveredButtons"].dump().find(b) != std::string::npos) Finger(b);
+    Finger("UpgradesButton");
+    ExpectShown(12);
+    Finger("TutorialNextButton12");
+    Finger("AgeUpButton");
+    Finger("UpgradesCloseButton");
+    // Stages 13 and 14: the shop's gift, and the new look it gives.
+    Finger("ShopButton");
+    ExpectShown(13);
+    Finger("TutorialNextButton13");
+    Finger("ShopCategory0");
+    auto rows = Dump()["shop"]["rows"];
+    ASSERT_EQ(rows.back()["offer"], "WelcomeGift");
+    Finger(rows.back()["button"]);
+    ExpectShown(14);
+    Finger("TutorialNextButton14");
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(Stage(), -1);
+    EXPECT_EQ(Ok("get MainGameManager.isTutorialPassed"), "true");
+    EXPECT_FALSE(Stopped());
+    const std::string record = ReadRecord();
+    EXPECT_NE(record.find("\"TutorialPassed\":true"), std::string::npos);
+    EXPECT_NE(record.find("\"nextTutorialStage\":-1"), std::string::npos);
 }
 
 }  // namespace
