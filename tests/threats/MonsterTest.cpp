@@ -85,11 +85,17 @@ TEST_F(Monster, HitsFallAtContactThenAfterEveryPauseWhichTheAnomalyDoubles) {
         m->CoefAttack = 0;
         auto* house = LevelController::Instance()->mainHouse.get();
         const float hp = house->currentHP;
-        Seconds(4.5);
-        EXPECT_EQ(m->attackTriggers, c.hits) << "kamikaze " << c.kamikaze << " anomaly " << c.anomaly;
+        // A kamikaze's monster falls and is gone from the scene: count its hits while it lasts.
+        engine::Ref<MonsterUnit> held(m);
+        int hits = 0;
+        for (int f = 0; f < 270; ++f) {
+            Frames(1);
+            if (held) hits = held->attackTriggers;
+        }
+        EXPECT_EQ(hits, c.hits) << "kamikaze " << c.kamikaze << " anomaly " << c.anomaly;
         EXPECT_FLOAT_EQ(hp - house->currentHP, float(c.hits)) << "kamikaze " << c.kamikaze << " anomaly " << c.anomaly;
-        EXPECT_EQ(m->alive(), !c.kamikaze);
-        m->KillMonster();
+        EXPECT_EQ(held && held->alive(), !c.kamikaze);
+        if (held) held->KillMonster();
         Spawner()->ClearMonsters();
         Frames(1);
     }
