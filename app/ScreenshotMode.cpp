@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -69,12 +70,10 @@ int RunScreenshot(const CommandLine& cl) {
     }
     PrepareRenderer(*renderer);
     renderer->Draw(game.engine().scene);
-    if (cl.shotWidth > 0) {
-        if (!SaveScaled(*renderer, cl.shotWidth, cl.shotHeight, cl.screenshot, &error)) {
-            std::cerr << "veldrake: " << error << "\n";
-            return 2;
-        }
-    } else if (!renderer->SavePng(cl.screenshot, &error)) {
+    // Without --size, the frame at its own size; either way an opaque file with no alpha channel.
+    const int width = cl.shotWidth > 0 ? cl.shotWidth : engine::kLogicalWidth;
+    const int height = cl.shotWidth > 0 ? cl.shotHeight : engine::kLogicalHeight;
+    if (!SaveScaled(*renderer, width, height, cl.screenshot, &error)) {
         std::cerr << "veldrake: " << error << "\n";
         return 2;
     }

@@ -45,13 +45,15 @@ void TraceStart(const char* what) {
     if (on) std::fprintf(stderr, "veldrake: start: %s at %.1f ms\n", what, MsSinceStart());
 }
 
-std::vector<std::string> FirstSprites(const engine::Scene& scene, const engine::Object* cover) {
+std::vector<std::string> FirstSprites(const engine::Scene& scene, const engine::Object* cover, size_t* shown) {
     std::vector<std::string> out;
     std::unordered_set<std::string> seen;
     if (cover) Collect(*cover, false, out, seen);
-    for (bool activeOnly : {true, false})
+    for (bool activeOnly : {true, false}) {
         for (auto& o : scene.objects())
             if (!o->parent()) Collect(*o, activeOnly, out, seen);
+        if (activeOnly && shown) *shown = out.size();
+    }
     return out;
 }
 
@@ -63,8 +65,11 @@ std::string MediaFolder(const std::string& chosen) {
 WindowSession::WindowSession(Game& game, engine::Platform& platform, engine::Renderer& renderer, const std::string& cacheFolder)
     : game_(game), platform_(platform), renderer_(renderer), media_(std::make_unique<content::Media>(cacheFolder)) {
     auto* mgm = MainGameManager::Instance();
-    first_ = FirstSprites(game_.engine().scene, mgm && mgm->loadingScreen ? mgm->loadingScreen.get() : nullptr);
+    size_t shown = 0;
+    first_ = FirstSprites(game_.engine().scene, mgm && mgm->loadingScreen ? mgm->loadingScreen.get() : nullptr, &shown);
     media_->Start(first_);
+    // The cover waits for what the first screen shows; the hidden panels' art follows behind it.
+    screen_.assign(first_.begin(), first_.begin() + std::ptrdiff_t(shown));
     content::Media* media = media_.get();
     renderer_.imageSource = [media](const std::string& name, std::shared_ptr<const engine::Image>& out) {
         return media->art().Take(name, out);
@@ -119,15 +124,16 @@ bool WindowSession::Present(int steps) {
 
 bool WindowSession::ShowCover() {
     bool first = true;
-    while (!media_->art().Ready(first_)) {
+    while (!media_->art().Ready(screen_)) {
         // The scene as built, not yet started, is the cover; the first screens' textures go up meanwhile.
-        for (const std::string& name : first_) renderer_.Preload(name);
+        for (const std::string& name : screen_) renderer_.Preload(name);
         if (!Present(0)) return false;
         if (first) TraceStart("first frame presented");
         first = false;
     }
-    for (const std::string& name : first_) renderer_.Preload(name);
-    TraceStart("art of the first screens ready");
+    for (const std::string& name : screen_) renderer_.Preload(name);
+    media_->Yield();
+    TraceStart(("art of the first screen ready (" + std::to_string(screen_.size()) + " of " + std::to_string(first_.size()) + " sprites)").c_str());
     return true;
 }
 

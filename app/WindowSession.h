@@ -17,8 +17,8 @@ class Object;
 }  // namespace engine
 
 // Every sprite named in the scene in the order the first screens need them: the cover's, then
-// those on active objects, then the rest, each once.
-std::vector<std::string> FirstSprites(const engine::Scene& scene, const engine::Object* cover);
+// those on active objects (`shown` counts these two), then the rest, each once.
+std::vector<std::string> FirstSprites(const engine::Scene& scene, const engine::Object* cover, size_t* shown = nullptr);
 
 // The cache folder a window uses: `chosen` when set ("-" for none), else the user's.
 std::string MediaFolder(const std::string& chosen);
@@ -46,6 +46,7 @@ private:
     engine::Renderer& renderer_;
     std::unique_ptr<content::Media> media_;
     std::vector<std::string> first_;
+    std::vector<std::string> screen_;  // the head of first_ the cover waits for
     void Presented();
     double nextDue_ = -1;
     double lastPresent_ = -1;

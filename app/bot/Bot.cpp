@@ -19,13 +19,16 @@
 #include "game/threats/EnemySpawnController.h"
 #include "game/threats/MonsterUnit.h"
 #include "game/threats/SkillsManager.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/SkinsManager.h"
+#include "game/ui/TutorialManager.h"
 
 namespace {
 
 const char* kDifficultyButtons[] = {"NormalButton", "HardButton", "NightmareButton"};
 // Buttons that close a window standing between the bot and the next run, or that stops the game:
 // consent, the tutorial's offer, the daily reward, the rating question, the airship, the result.
-const char* kAnswers[] = {"GDPCYesButton", "TutorialNoButton", "TakeRewardButton", "RateNoButton", "AirShipNoButton", "GrabBonusButton"};
+const char* kAnswers[] = {"GDPCYesButton", "TakeRewardButton", "RateNoButton", "AirShipNoButton", "GrabBonusButton"};
 constexpr int kReadFrames = 45;    // a moment to read the cards or the menu before pressing
 constexpr int kStuckFallback = 120;
 
@@ -60,6 +63,8 @@ void Bot::Step() {
 }
 
 void Bot::Act() {
+    // A full-screen advert: it pays as it opens, so the bot closes it at once.
+    if (PressIfUsable("AdvertCloseButton")) return;
     auto* level = LevelController::Instance();
     const bool playing = level->isRunning && !MainGameManager::Instance()->isTimeStopped;
     if (playing && !SpecializationManager::Instance()->isOpen()) {
@@ -71,11 +76,16 @@ void Bot::Act() {
     }
     // A window or the menu: a moment to read it, then one press.
     if (++menuWait_ < kReadFrames) return;
+    // A tutorial stage lies over whatever it explains, the specialization window included.
+    if (Tutorial()) {
+        menuWait_ = 0;
+        return;
+    }
     if (SpecializationManager::Instance()->isOpen()) {
         ChooseSpecialization();
         return;
     }
-    if (AnswerWindows() || (!level->isRunning && (Shop() || StartRun()))) {
+    if (AnswerWindows() || (!level->isRunning && (Shop() || BuySkin() || StartRun()))) {
         menuWait_ = 0;
         stuck_ = 0;
         return;
@@ -101,6 +111,7 @@ bool Bot::Press(const std::string& name) {
 bool Bot::AnswerWindows() {
     // Every offer of the airship is taken, however many came before.
     if (PressIfUsable("AirShipTakeButton")) return true;
+    if (Tutorial()) return true;
     for (const char* name : kAnswers)
         if (Press(name)) return true;
     return false;
@@ -189,6 +200,49 @@ bool Bot::Shop() {
     }
     shopped_ = true;
     return Press("UpgradesCloseButton");
+}
+
+bool Bot::Tutorial() {
+    if (PressIfUsable("TutorialYesButton")) return true;
+    for (int i = 1; i < 15; ++i)
+        if (PressIfUsable("TutorialNextButton" + std::to_string(i))) return true;
+    return false;
+}
+
+bool Bot::BuySkin() {
+    auto* main = MainGameManager::Instance();
+    auto* tutorial = TutorialManager::Instance();
+    auto* shop = ShopController::Instance();
+    const bool gift = !main->isTutorialPassed && (tutorial->currentTutorialStage == 13 || tutorial->currentTutorialStage == 14);
+    engine::Object* panel = Find("ShopPanel");
+    const bool inShop = panel && panel->activeInHierarchy();
+    if (!gift && (skinDone_ || main->crystallsAmount < 150)) return inShop && PressIfUsable("ShopCloseButton");
+    if (++skinSteps_ > 40) {  // something stands in the way: leave the shop for good
+        skinDone_ = true;
+        return PressIfUsable("CustomizationCloseButton") || PressIfUsable("ShopCloseButton");
+    }
+    if (!inShop) return PressIfUsable("ShopButton");
+    if (gift) {
+        if (tutorial->currentTutorialStage != 14) return false;  // the stage's window comes first
+        if (!shop->isSales) return PressIfUsable("ShopCategory0");
+        return PressIfUsable("ShopBuyButton" + std::to_string(shop->storeStuffItems.size() - 1));
+    }
+    if (!shop->CustomizationPanel || !shop->CustomizationPanel->activeInHierarchy()) return PressIfUsable("ShopCategory1");
+    SkinItemHolder* platform = shop->Platform.get();
+    if (!platform || !platform->Platform) return false;
+    if (platform->Platform->isOpen) {
+        // A platform it owns is on show: applied once it has bought one, else the next one.
+        if (skinsBought_ > 0 && platform->Platform == SkinsManager::Instance()->currentPlatform) {
+            skinDone_ = true;
+            return PressIfUsable("CustomizationCloseButton");
+        }
+        if (skinsBought_ > 0) return PressIfUsable("CustomizationApplyButton");
+        return PressIfUsable("PlatformNextButton");
+    }
+    if (platform->Platform->cost > main->crystallsAmount) return PressIfUsable("PlatformNextButton");
+    if (!PressIfUsable("PlatformBuyButton")) return false;
+    ++skinsBought_;
+    return true;
 }
 
 bool Bot::Sleep() {

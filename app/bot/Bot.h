@@ -74,6 +74,7 @@ public:
     // Upgrade levels the bot bought, and the highest era index it has played in.
     int upgradesBought() const { return upgradesBought_; }
     int highestEra() const { return highestEra_; }
+    int skinsBought() const { return skinsBought_; }
 
 private:
     bool Reachable(engine::Button& b);
@@ -94,6 +95,10 @@ private:
     bool Shop();
     // In a run: goes to sleep once the night has run a while, taps the airship when it flies by.
     bool Sleep();
+    // The tutorial's answers: it says yes and reads every stage.
+    bool Tutorial();
+    // The shop: the tutorial's gift, then one platform skin once the crystals allow it.
+    bool BuySkin();
     bool TapAirship();
     void BeginRun();
     void EndRun();
@@ -128,4 +133,7 @@ private:
     int upgradesBought_ = 0;
     int highestEra_ = 0;
     int airshipWait_ = 0;
+    bool skinDone_ = false;  // bought and applied, or given up
+    int skinSteps_ = 0;
+    int skinsBought_ = 0;
 };

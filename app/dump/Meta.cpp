@@ -20,9 +20,7 @@ json Calendar() {
     json cells = json::array();
     for (auto& cell : daily->rewards) {
         if (!cell) continue;
-        cells.push_back({{"current", cell->back && cell->back->activeSelf()},
-                         {"faded", cell->Fade && cell->Fade->activeSelf()},
-                         {"usable", cell->buttonReward ? json(cell->buttonReward->interactable) : json(nullptr)}});
+        cells.push_back({{"current", cell->back && cell->back->activeSelf()}, {"faded", cell->Fade && cell->Fade->activeSelf()}});
     }
     return {{"CurrentRewardIndex", daily->CurrentRewardIndex}, {"LastVisit", daily->LastVisit}, {"currentReward", daily->currentReward},
             {"due", daily->IsDue()},          {"cells", cells}};

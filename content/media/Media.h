@@ -27,6 +27,11 @@ public:
     // catalog order (the menu's theme leads), then the other sprites.
     void Start(const std::vector<std::string>& firstSprites, int threads = DefaultThreads());
     static int DefaultThreads();
+    // The game has started: the workers give way to its frames.
+    void Yield() {
+        art_->Yield();
+        sound_->Yield();
+    }
 
     engine::MediaStore<engine::Image>& art() { return *art_; }
     engine::MediaStore<engine::Pcm>& sound() { return *sound_; }

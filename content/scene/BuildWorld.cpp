@@ -1,7 +1,9 @@
 // The world: sky, the platform on its pivot, the touch areas beside it, the city's streets.
 #include "content/scene/Builders.h"
+#include "content/scene/FloatingNumber.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAnimator.h"
 #include "game/city/Building.h"
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
@@ -39,9 +41,13 @@ void AddBuildingParts(Object& o, Vec2 size) {
     label.fontSize = 24;
     label.color = engine::Color::Hex(0xfff4e0);
     label.bold = true;
+    indicator.AddComponent<FloatingNumber>();
     const float f = size.x / kHouseSize.x;
     Object& fire = MakeSprite("Fire", &o, "fire_0", {0, size.y * 0.12f}, {0.72f * f, 0.96f * f}, 2, 0);
     fire.GetComponent<engine::SpriteRenderer>()->pivot = {0.5f, 0};
+    auto& flames = fire.AddComponent<engine::SpriteAnimator>();
+    flames.AddClip("Burn", {"fire_0", "fire_1", "fire_2", "fire_3"}, 10, true);
+    flames.defaultClip = "Burn";
     fire.SetActive(false);
 }
 

@@ -35,7 +35,7 @@ engine::Ref<engine::Object> LayerTemplate(const std::string& sprite, int plane) 
 }
 
 engine::Ref<engine::Object> DecorationTemplate(const TuningFile& file, const json& e, const std::string& where) {
-    const std::string sprite = file.Require(e, "sprite", where).get<std::string>();
+    const std::string sprite = file.Read<std::string>(e, "sprite", where);
     const json& size = file.Require(e, "size", where);
     if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number())
         file.Fail(where + ".size", "expected [width, height]");
@@ -50,12 +50,12 @@ engine::Ref<engine::Object> DecorationTemplate(const TuningFile& file, const jso
 
 template <class T>
 void Names(const TuningFile& file, const json& e, const std::string& where, T& skin) {
-    skin.name = file.Require(e, "name", where).get<std::string>();
-    skin.nameEN = file.Require(e, "nameEN", where).get<std::string>();
-    skin.nameRU = file.Require(e, "nameRU", where).get<std::string>();
-    skin.cost = file.Require(e, "cost", where).get<int>();
+    skin.name = file.Read<std::string>(e, "name", where);
+    skin.nameEN = file.Read<std::string>(e, "nameEN", where);
+    skin.nameRU = file.Read<std::string>(e, "nameRU", where);
+    skin.cost = file.Read<int>(e, "cost", where);
     if (skin.cost < 0) file.Fail(where + ".cost", "can't be negative");
-    skin.isOpen = file.Require(e, "isOpen", where).get<bool>();
+    skin.isOpen = file.Read<bool>(e, "isOpen", where);
 }
 
 const json& List(const TuningFile& file, const char* key, size_t atLeast) {
@@ -71,17 +71,20 @@ void LoadBackgrounds(Assets& assets, const TuningFile& file) {
         const json& e = list[i];
         auto skin = std::make_unique<SkinProfile>();
         Names(file, e, where, *skin);
-        skin->indexSkin = file.Require(e, "indexSkin", where).get<int>();
+        skin->indexSkin = file.Read<int>(e, "indexSkin", where);
         if (skin->indexSkin != int(i)) file.Fail(where + ".indexSkin", "must equal the background's position in the list");
-        skin->background = file.Require(e, "background", where).get<std::string>();
+        skin->background = file.Read<std::string>(e, "background", where);
         skin->preview = skin->background;
-        skin->decorationSet = file.Require(e, "decorationSet", where).get<std::string>();
+        skin->decorationSet = file.Read<std::string>(e, "decorationSet", where);
         if (skin->decorationSet != "sea" && skin->decorationSet != "mountain" && skin->decorationSet != "wood")
             file.Fail(where + ".decorationSet", "expected \"sea\", \"mountain\" or \"wood\"");
         const json& layers = file.Require(e, "layers", where);
         if (!layers.is_array() || layers.size() != 3) file.Fail(where + ".layers", "expected three layer sprites (\"\" for none)");
         engine::Ref<engine::Object>* planes[3] = {&skin->firstPlane, &skin->secondPlane, &skin->thirdPlane};
-        for (int p = 0; p < 3; ++p) *planes[p] = LayerTemplate(layers[size_t(p)].get<std::string>(), p);
+        for (int p = 0; p < 3; ++p) {
+            if (!layers[size_t(p)].is_string()) file.Fail(where + ".layers." + std::to_string(p), "expected a sprite's name or \"\"");
+            *planes[p] = LayerTemplate(layers[size_t(p)].get<std::string>(), p);
+        }
         const json& decorations = file.Require(e, "decorations", where);
         if (!decorations.is_array() || decorations.size() > 3) file.Fail(where + ".decorations", "a landscape has three anchors");
         for (size_t d = 0; d < decorations.size(); ++d)
@@ -98,10 +101,10 @@ void LoadPlatforms(Assets& assets, const TuningFile& file) {
         const json& e = list[i];
         auto p = std::make_unique<PlatformsProfile>();
         Names(file, e, where, *p);
-        p->idPlatform = file.Require(e, "idPlatform", where).get<int>();
+        p->idPlatform = file.Read<int>(e, "idPlatform", where);
         if (p->idPlatform != int(i)) file.Fail(where + ".idPlatform", "must equal the platform's position in the list");
-        p->platform = file.Require(e, "platform", where).get<std::string>();
-        p->anchor = file.Require(e, "anchor", where).get<std::string>();
+        p->platform = file.Read<std::string>(e, "platform", where);
+        p->anchor = file.Read<std::string>(e, "anchor", where);
         p->preview = p->platform;
         SkinsManager::Instance()->platformsPool.push_back(p.get());
         assets.platforms.push_back(std::move(p));
@@ -115,10 +118,10 @@ void LoadCitySkins(Assets& assets, const TuningFile& file) {
         const json& e = list[i];
         auto skin = std::make_unique<CitySkinProfile>();
         Names(file, e, where, *skin);
-        skin->idSkin = file.Require(e, "idSkin", where).get<int>();
-        skin->oneEraForLittleHouses = file.Require(e, "oneEraForLittleHouses", where).get<bool>();
+        skin->idSkin = file.Read<int>(e, "idSkin", where);
+        skin->oneEraForLittleHouses = file.Read<bool>(e, "oneEraForLittleHouses", where);
         if (skin->idSkin != int(i)) file.Fail(where + ".idSkin", "must equal the skin's position in the list");
-        const std::string prefix = file.Require(e, "spritePrefix", where).get<std::string>();
+        const std::string prefix = file.Read<std::string>(e, "spritePrefix", where);
         std::string* houses[3][4] = {{&skin->type_1_1, &skin->type_1_2, &skin->type_1_3, &skin->type_1_4},
                                      {&skin->type_2_1, &skin->type_2_2, &skin->type_2_3, &skin->type_2_4},
                                      {&skin->type_3_1, &skin->type_3_2, &skin->type_3_3, &skin->type_3_4}};
@@ -148,7 +151,7 @@ T* PoolItem(const TuningFile& file, const json& e, const char* key, const std::s
 StoreStuffProfile* LoadOffer(Assets& assets, const TuningFile& file, const json& e, const std::string& where) {
     auto offer = std::make_unique<StoreStuffProfile>();
     auto* skins = SkinsManager::Instance();
-    offer->name = file.Require(e, "name", where).get<std::string>();
+    offer->name = file.Read<std::string>(e, "name", where);
     file.Apply(*offer, e, where, {"stuffCategory", "StuffIcon", "cost", "moneyType", "Stuff", "description", "descriptionEN"},
                {"name", "Skin", "Platform", "CitySkin"});
     if (!(offer->cost >= 0)) file.Fail(where + ".cost", "can't be negative");

@@ -114,12 +114,11 @@ void BuildGuards() {
 
 // What the back key presses in each window; a window listed without a button has no way out.
 void BuildWaysOut() {
-    auto& scene = Current().scene;
-    const std::pair<const char*, const char*> table[] = {
-        {"LoadingScreen", nullptr},
-        {"MainMenu", nullptr},
-        {"SpecWindow", nullptr},
-        {"GDPCPanel", nullptr},
+    Pauser()->waysOut = {
+        {"LoadingScreen", ""},
+        {"MainMenu", ""},
+        {"SpecWindow", ""},
+        {"GDPCPanel", ""},
         {"DifficultPanel", "DifficultCloseButton"},
         {"SettingsPanel", "SettingsCloseButton"},
         {"UpgradePanel", "UpgradesCloseButton"},
@@ -129,14 +128,9 @@ void BuildWaysOut() {
         {"ResourcesPanel", "GrabBonusButton"},
         {"RateUsPanel", "RateNoButton"},
         {"AirShipPanel", "AirShipNoButton"},
+        {"AdvertPanel", "AdvertCloseButton"},
     };
     auto* pause = Pauser();
-    for (auto [window, button] : table) {
-        Object* w = scene.FindObject(window);
-        if (!w) continue;
-        Object* b = button ? scene.FindObject(button) : nullptr;
-        pause->waysOut.push_back({engine::Ref<engine::Object>(w), b ? engine::Ref<engine::Button>(b->GetComponent<engine::Button>()) : nullptr});
-    }
     // Hidden while paused: they lie under the pause's layer or would hide the settings.
     auto* spec = SpecializationManager::Instance();
     if (spec->SpecWindow && spec->SpecWindow->parent()) pause->coveredWindows.emplace_back(spec->SpecWindow->parent());

@@ -210,7 +210,7 @@ void BuildNightScene() {
     ui->cloudsObject.reset(&clouds);
     ui->Ctulhu.reset(&guardian);
     if (Object* light = scene.FindObject("Global Light")) ui->globalLight.reset(light->GetComponent<engine::Light2D>());
-    ui->nightLight = 0.45f;
+    ui->nightLight = {0.42f, 0.46f, 0.62f, 1.f};  // moonlight: dark, a little blue
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
-// The fifteen tutorial stage panels, one text each, over everything but the loading cover, and the
-// backdrop behind the first. Each stage points at what it talks about; the balance stage shows a
+// The fifteen tutorial stage panels, one text each, over every window, and the backdrop behind the
+// first. Each stage points at what it talks about; the balance stage shows a
 // finger on both touch areas.
 #include "content/scene/Builders.h"
 #include "content/scene/UiKit.h"
@@ -64,7 +64,11 @@ Object& StageWindow(Object& hud, int i) {
 
 }  // namespace
 
-void BuildTutorialPanels(Object& hud) {
+void BuildTutorialPanels(Object& screen) {
+    // A layer of their own, over the specialization window that stage 6 talks about.
+    Object& hud = engine::Current().scene.CreateObject("TutorialCanvas");
+    hud.AddComponent<engine::Canvas>().sortOrder = 30;
+    MakeRect(hud, {0, 0}, {0, 0}, {0, 0}, screen.GetComponent<engine::UiRect>()->size);
     using L = LocalizationManager;
     auto* loc = L::Instance();
     auto* tutorial = TutorialManager::Instance();

@@ -7,11 +7,12 @@ bin=$(cd "${1:-$here/../../build}" && pwd)/veldrake
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-menu=$'frames 10\npress GDPCYesButton\nframes 2'
+# A second start's menu: the consent given and the first-run tutorial declined.
+menu=$'frames 10\npress GDPCYesButton\nframes 2\npress TutorialNoButton\nframes 2'
 
-shot() {  # NAME LANG SCRIPT
+shot() {  # NAME LANG SCRIPT [OPTIONS...]
     printf '%s\n' "$3" > "$tmp/script.txt"
-    "$bin" --screenshot "$here/$1_$2.png" --frames 1 --script "$tmp/script.txt" --seed 1 --lang "$2" > /dev/null
+    "$bin" --screenshot "$here/$1_$2.png" --frames 1 --script "$tmp/script.txt" --seed 1 --lang "$2" "${@:4}" > /dev/null
 }
 
 # A run held level for 20 seconds by a player who taps the raised side whenever the platform leans
@@ -43,8 +44,8 @@ calm_run=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildin
 for lang in en ru; do
     [ "${2:-}" = threats ] && break  # make.sh BUILD_DIR threats: only the threats' pictures
     # The upgrade menu of a new player with some faith, and of a city in the last era.
-    shot upgrades_first "$lang" "$menu"$'\nset MainGameManager.faithAmount 2400\nset UpgradeManager.StrongDefenceI 1\nset MainGameManager.UpgradeCount 1\npress UpgradesButton\nframes 2\npress BuyMoreHouses\nframes 1\npress BuyFaithPower\nframes 4'
-    last=$'\nset MainGameManager.faithAmount 4000000\nset MainGameManager.crystallsAmount 40\nset MainGameManager.UpgradeCount 30\nset UpgradeManager.MoreHousesI 6\nset UpgradeManager.FaithPowerI 3\nset UpgradeManager.StrongDefenceI 5\nset UpgradeManager.StrongBuildingsI 4\nset UpgradeManager.SkillBalanceI 2\nset UpgradeManager.FansI 3'
+    shot upgrades_first "$lang" "$menu"$'\nset MainGameManager.faithAmount 2600\npress UpgradesButton\nframes 2\npress BuyStrongDefence\nframes 1\npress BuyStrongBuildings\nframes 4'
+    last=$'\ncall MainGameManager.SetFaith(4000000)\ncall MainGameManager.SetCrystalls(40)\nset MainGameManager.UpgradeCount 30\nset UpgradeManager.MoreHousesI 6\nset UpgradeManager.FaithPowerI 3\nset UpgradeManager.StrongDefenceI 5\nset UpgradeManager.StrongBuildingsI 4\nset UpgradeManager.SkillBalanceI 2\nset UpgradeManager.FansI 3'
     shot upgrades_last "$lang" "$menu$last"$'\npress UpgradesButton\nframes 2\npress AgeUpButton\nframes 2\npress AgeUpButton\nframes 2\npress AgeUpButton\nframes 2'
     # Asleep: the night scene, the guardian risen behind the platform.
     shot night "$lang" "$menu$calm_run"$'\nseconds 12\ncall DreamManager.StartDreaming()\nframes 2\npress GrabBonusButton\nframes 1\npress DailyRewardCloseButton\nseconds 4'
@@ -59,7 +60,20 @@ for lang in en ru; do
     shot run "$lang" "$run"
     # Left alone, the city tips over and the run ends.
     shot result "$lang" "$run"$'\nseconds 30'
+
+    # A run a moment old, past the tutorial's questions.
+    fresh="$menu"$'\nset MainGameManager.isTutorialPassed true\npress StartButton\npress NormalButton\nframes 60'
+    shot pause "$lang" "$fresh"$'\nback\nframes 40'
+    # A finger on the right strip, three frames later: its ring and the strip lit.
+    shot tap "$lang" "$fresh"$'\ntouch 1185 300\nframes 3'
+    # A heavy main house tips the city within about a second; a little over a third of a second
+    # into the fall it is seen going over while the result panel starts to come up.
+    heavy="$menu"$'\nset MainGameManager.isTutorialPassed true\nset LevelController.mainHouse.weight 60\npress StartButton\npress NormalButton'
+    shot tipping "$lang" "$heavy"$'\nframes 92'
+    shot main_menu_4k "$lang" "$menu" --size 3840x2160
 done
+# The busiest pictures (the night's stars, the airship over the sea) are made smaller.
+for f in "$here"/night_*.png "$here"/airship_*.png "$here"/offer_*.png; do python3 "$here/shrink.py" "$f"; done
 # The threats, in English: a wave against the towers, each monster kind, a storm, each skill's
 # overlay. A weightless city, so the platform holds still for the picture.
 still=$'frames 10\npress GDPCYesButton\nframes 12\npress TutorialNoButton\nframes 2\nset MainGameManager.isTutorialPassed true
@@ -87,4 +101,23 @@ for i in 0 1 2; do
     # The run's start writes the upgrades into the skills, so the skill is unlocked after it.
     world "skill_${skills[$i]}" 1 $'set EnemySpawnController.spawnCooldown 1\n'"$run"$'\n'"set SkillsManager.skillProfiles.$i.SkillLevel 1"$'\n'"set SkillsManager.skillProfiles.$i.Strength 1"$'\nset LevelController.MOD_Monster 2\nseconds 3'$'\n'"call SkillsManager.FastRecharge($i)"$'\n'"press SkillButton$i"$'\nframes 20'
 done
+# The shop, the customization panel, the calendar, the consent question and the tutorial.
+welcome=$'frames 10\npress GDPCYesButton\nframes 2'
+weightless=$'\nset LevelController.mainHouse.weight 0\nset LevelController.buildingsPool.0.weight 0\nset LevelController.buildingsPool.1.weight 0\nset LevelController.buildingsPool.2.weight 0'
+balance="$welcome$weightless"$'\npress TutorialYesButton\npress TutorialNextButton1\npress StartButton\npress TutorialNextButton2\npress NormalButton\nframes 3'
+for lang in en ru; do
+    shot shop "$lang" "$menu"$'\npress ShopButton\nframes 2'
+    # Each pool stepped to a locked item, with its price.
+    shot customization "$lang" "$menu"$'\npress ShopButton\npress ShopCategory1\npress SkinNextButton\npress SkinNextButton\npress SkinNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress PlatformNextButton\npress CityNextButton\npress CityNextButton\nframes 2'
+    shot calendar "$lang" "$menu"$'\nset DailyRewardManager.CurrentRewardIndex 2\nset DailyRewardManager.LastVisit 99\ncall MainGameManager.CheckReward()\nframes 2'
+    shot consent "$lang" $'frames 10'
+    shot tutorial_welcome "$lang" "$welcome"
+    shot tutorial_menu "$lang" "$welcome"$'\npress TutorialYesButton\nframes 3'
+    shot tutorial_balance "$lang" "$balance"
+    shot tutorial_specialization "$lang" "$balance"$'\npress TutorialNextButton3\npress TutorialNextButton4\npress TutorialNextButton5\nseconds 31\nframes 3'
+    shot tutorial_gift "$lang" "$welcome"$'\npress TutorialYesButton\npress TutorialNextButton1\nset TutorialManager.currentTutorialStage 13\npress ShopButton\nframes 3'
+done
+# The advert stand-in's full-screen advert, and its banner over a run.
+shot advert en "$menu"$'\nframes 40\npress StartButton\npress NormalButton\nframes 2\ncall LevelController.GameOver(false)\nframes 2\npress DoubleBonusButton\nframes 20'
+shot banner en "$menu$calm_run"$'\nframes 60'
 echo "screenshots in $here"

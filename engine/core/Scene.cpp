@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 

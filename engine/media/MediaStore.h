@@ -5,6 +5,7 @@
 //
 // Memory: items named in `Prioritize` are held once made until taken; the rest are written to disk
 // and dropped, read back when asked. Without a usable cache folder everything is held in memory.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -70,6 +71,9 @@ public:
         std::lock_guard lock(mutex_);
         for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
     }
+
+    // From now on the workers give way to the frame (they run at full speed behind the cover).
+    void Yield() { yield_ = true; }
 
     void Stop() {
         {
@@ -176,11 +180,15 @@ private:
     };
 
     void Work() {
-        LowerThreadPriority();
+        bool lowered = false;
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
+            if (yield_ && !lowered) {
+                LowerThreadPriority();
+                lowered = true;
+            }
             size_t i = queue_.front();
             queue_.pop_front();
             if (slots_[i].state != State::Queued) continue;
@@ -246,6 +254,7 @@ private:
     std::deque<size_t> queue_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;
+    std::atomic<bool> yield_{false};
     MediaStats stats_;
 };
 

@@ -23,6 +23,23 @@ Vec2 WorldScale(const Object& o) { return o.transform.worldMatrix().scale(); }
 
 bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
 
+// Where a component stands in the scene's order: its object's creation, then its place on it.
+bool SceneOrder(const Component* a, const Component* b) {
+    const Object& oa = *a->gameObject();
+    const Object& ob = *b->gameObject();
+    if (oa.id() != ob.id()) return oa.id() < ob.id();
+    for (auto& c : oa.components()) {
+        if (c.get() == a) return true;
+        if (c.get() == b) return false;
+    }
+    return false;
+}
+
+template <class T>
+void InsertInOrder(std::vector<T*>& list, T* c) {
+    list.insert(std::upper_bound(list.begin(), list.end(), c, [](const T* x, const T* y) { return SceneOrder(x, y); }), c);
+}
+
 }  // namespace
 
 // ---- Rigidbody2D
@@ -97,6 +114,9 @@ void Rigidbody2D::SetMass(float kilograms) {
 }
 
 Rigidbody2D::~Rigidbody2D() { OnDestroy(); }
+void Rigidbody2D::Awake() {
+    if (HasCurrent()) Current().physics.Register(this);
+}
 void Rigidbody2D::OnDestroy() {
     if (HasCurrent()) Current().physics.Forget(this);
     live_.body = nullptr;
@@ -117,6 +137,9 @@ Vec2 Collider2D::worldCenter() const {
 bool Collider2D::OverlapPoint(Vec2 world) const { return live_.fixture && live_.fixture->TestPoint({world.x, world.y}); }
 
 Collider2D::~Collider2D() { OnDestroy(); }
+void Collider2D::Awake() {
+    if (HasCurrent()) Current().physics.Register(this);
+}
 void Collider2D::OnDestroy() {
     if (HasCurrent()) Current().physics.Forget(this);
     live_.fixture = nullptr;
@@ -139,6 +162,20 @@ void PhysicsWorld::Forget(Collider2D* c) {
     l.ownBody = nullptr;
     bySerial_.erase(l.serial);
     std::erase(colliders_, c);
+    if (l.registered) std::erase(liveColliders_, c);
+    l.registered = false;
+}
+
+void PhysicsWorld::Register(Rigidbody2D* rb) {
+    if (rb->live_.registered || !rb->gameObject()) return;
+    rb->live_.registered = true;
+    InsertInOrder(liveBodies_, rb);
+}
+
+void PhysicsWorld::Register(Collider2D* c) {
+    if (c->live_.registered || !c->gameObject()) return;
+    c->live_.registered = true;
+    InsertInOrder(liveColliders_, c);
 }
 
 void PhysicsWorld::Forget(Rigidbody2D* rb) {
@@ -150,6 +187,8 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
     }
     rb->live_.body = nullptr;
     std::erase(bodies_, rb);
+    if (rb->live_.registered) std::erase(liveBodies_, rb);
+    rb->live_.registered = false;
 }
 
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
@@ -249,6 +288,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         }
         fd.isSensor = c->isTrigger;
         fd.density = 1.f;
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         l.fixture = body->CreateFixture(&fd);
         l.builtScale = scale;
     }
@@ -264,11 +304,15 @@ void PhysicsWorld::Attach(Collider2D* c) {
 }
 
 void PhysicsWorld::Step(float dt) {
-    // Gather what lives in the scene now; components register by being found here.
+    // What is in play now, in the scene's order; hooks below may add or remove components.
     std::vector<Rigidbody2D*> rbs;
     std::vector<Collider2D*> cols;
-    Current().scene.FindAll(rbs, false);
-    Current().scene.FindAll(cols, false);
+    rbs.reserve(liveBodies_.size());
+    cols.reserve(liveColliders_.size());
+    for (auto* rb : liveBodies_)
+        if (Usable(rb->gameObject())) rbs.push_back(rb);
+    for (auto* c : liveColliders_)
+        if (Usable(c->gameObject())) cols.push_back(c);
     for (auto* rb : rbs) EnsureBody(rb);
     for (auto* c : cols) {
         if (!c->live_.serial) {
@@ -304,19 +348,24 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::ReportContacts() {
+    // Each trigger asks the broad phase for what lies near it, instead of testing every pair.
+    struct Near : b2QueryCallback {
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(reinterpret_cast<Collider2D*>(f->GetUserData().pointer));
+            return true;
+        }
+    } near;
     std::set<std::pair<uint64_t, uint64_t>> now;
-    std::vector<Collider2D*> live;
-    for (auto* c : colliders_)
-        if (c->live_.fixture && Usable(c->gameObject())) live.push_back(c);
-    for (size_t i = 0; i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            Collider2D* a = live[i];
-            Collider2D* b = live[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
+    for (auto* a : colliders_) {
+        if (!a->isTrigger || !a->live_.fixture || !Usable(a->gameObject())) continue;
+        const b2AABB& ba = a->live_.fixture->GetAABB(0);
+        near.found.clear();
+        world_->QueryAABB(&near, ba);
+        for (Collider2D* b : near.found) {
+            if (!b || b == a || !b->live_.fixture || !b->live_.serial || !Usable(b->gameObject())) continue;
             if (a->gameObject() == b->gameObject()) continue;
-            const b2AABB& ba = a->live_.fixture->GetAABB(0);
-            const b2AABB& bb = b->live_.fixture->GetAABB(0);
-            if (!b2TestOverlap(ba, bb)) continue;
+            if (!b2TestOverlap(ba, b->live_.fixture->GetAABB(0))) continue;
             if (!b2TestOverlap(a->live_.fixture->GetShape(), 0, b->live_.fixture->GetShape(), 0, a->live_.fixture->GetBody()->GetTransform(),
                                b->live_.fixture->GetBody()->GetTransform()))
                 continue;

@@ -45,6 +45,7 @@ public:
     void SetMass(float kilograms);
 
     ~Rigidbody2D() override;
+    void Awake() override;
     void OnDestroy() override;
     b2Body* body() const { return live_.body; }
 
@@ -73,7 +74,7 @@ private:
         float askedDegrees = 0;
         float askedRadians = 0;
         bool asked = false;
-        uint64_t serial = 0;
+        bool registered = false;
     } live_;
 };
 
@@ -96,6 +97,7 @@ public:
     bool OverlapPoint(Vec2 world) const;
 
     ~Collider2D() override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -111,6 +113,7 @@ private:
         Vec2 lastPos{};
         float lastRot = 0;
         uint64_t serial = 0;
+        bool registered = false;
     } live_;
 };
 
@@ -128,6 +131,10 @@ public:
     Collider2D* TouchPoint(Vec2 world) const;
     void Forget(Collider2D* c);
     void Forget(Rigidbody2D* rb);
+    // Live bodies and colliders join when created and leave when destroyed; a step visits them in
+    // the scene's order (object creation, then component order) without walking the scene.
+    void Register(Rigidbody2D* rb);
+    void Register(Collider2D* c);
     // Gives a made body its component's type, gravity scale and mass, then the pushes that waited for it.
     void Settle(Rigidbody2D* rb);
     b2World& world() { return *world_; }
@@ -138,8 +145,10 @@ private:
     void ReportContacts();
     Collider2D* NewestAt(Vec2 world, bool touchOnly) const;
     std::unique_ptr<b2World> world_;
-    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> colliders_;  // as first seen in a step: the serials' order
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> liveBodies_;  // in the scene's order
+    std::vector<Collider2D*> liveColliders_;
     std::set<std::pair<uint64_t, uint64_t>> touching_;
     std::map<uint64_t, Collider2D*> bySerial_;
     uint64_t nextSerial_ = 1;

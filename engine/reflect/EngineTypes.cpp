@@ -63,6 +63,8 @@ void Light2D::Reflect(reflect::Builder<Light2D>& b) { b.field("intensity", &Ligh
 
 namespace engine::reflect {
 
+std::string NameOfObject(const Object* o) { return o ? o->name : std::string(); }
+
 // Every component shows its object's name, active flag and the object itself.
 const TypeInfo* ComponentBase() {
     static const TypeInfo info = [] {

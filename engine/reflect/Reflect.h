@@ -17,6 +17,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/ReflectFwd.h"
 
 namespace engine {
 class Object;
@@ -65,6 +66,8 @@ struct TypeInfo {
     std::map<std::string, Member> members;
     // The name printed for a reference to one of these (a scene object's name, an asset's name).
     std::function<std::string(void*)> nameOf;
+    // The function that describes this type (set while describing it).
+    const TypeInfo& (*describe)() = nullptr;
 
     const Member* Find(const std::string& n) const {
         auto it = members.find(n);
@@ -86,12 +89,6 @@ inline json FloatJson(float f) {
     auto r = std::to_chars(buf, buf + sizeof buf, f);
     return json(std::strtod(std::string(buf, r.ptr).c_str(), nullptr));
 }
-
-// Enumerations name their values 0..n-1; specialise through VELDRAKE_ENUM_NAMES.
-template <class E>
-struct EnumNames {
-    static constexpr bool defined = false;
-};
 
 template <class T>
 class Builder;
@@ -382,6 +379,7 @@ public:
 
     template <class B>
     Builder& base() {
+        Anchor();
         t_.base = &TypeOf<B>();
         return *this;
     }
@@ -482,7 +480,11 @@ private:
         return "";
     }
     static std::string ArgError(size_t i, std::string e) { return e.empty() ? e : "argument " + std::to_string(i + 1) + ": " + e; }
+    // Makes TypeOf<T> here, where its Reflect is written: files that only declare T (Component.h
+    // stays light) then link to this one.
+    void Anchor() { t_.describe = &TypeOf<T>; }
     Builder& add(const char* name, Member m) {
+        Anchor();
         if (!t_.members.count(name)) t_.order.push_back(name);
         t_.members[name] = std::move(m);
         return *this;
@@ -490,10 +492,13 @@ private:
     TypeInfo& t_;
 };
 
+// An object's name, "" for none (kept out of line: this header doesn't need the object's class).
+std::string NameOfObject(const Object* o);
+
 template <class T>
 std::string DefaultNameOf(void* p) {
     T* t = static_cast<T*>(p);
-    if constexpr (requires { t->gameObject(); }) return t->gameObject() ? t->object().name : "";
+    if constexpr (requires { t->gameObject(); }) return NameOfObject(t->gameObject());
     else if constexpr (requires { t->name; }) return t->name;
     else return "";
 }
@@ -545,14 +550,3 @@ std::string Follow(Node start, const std::vector<std::string>& parts, size_t fro
 std::vector<std::string> SplitPath(const std::string& path);
 
 }  // namespace engine::reflect
-
-// Names the values 0..n-1 of an enumeration for the console and the dump (use at global scope).
-#define VELDRAKE_ENUM_NAMES(E, ...)                                              \
-    template <>                                                                  \
-    struct engine::reflect::EnumNames<E> {                                       \
-        static constexpr bool defined = true;                                    \
-        static const std::vector<std::string>& names() {                         \
-            static const std::vector<std::string> n{__VA_ARGS__};                \
-            return n;                                                            \
-        }                                                                        \
-    }

@@ -139,11 +139,10 @@ void Renderer::Gather(const Scene& scene) {
     if (gatheredScene_ == &scene && gatheredVersion_ == scene.structureVersion()) return;
     gatheredScene_ = &scene;
     gatheredVersion_ = scene.structureVersion();
-    spriteList_.clear();
+    worldList_.clear();
+    tintList_.clear();
     labelList_.clear();
     canvasList_.clear();
-    particleList_.clear();
-    tintList_.clear();
     cameraList_.clear();
     lightList_.clear();
     for (auto& o : scene.objects()) {
@@ -151,9 +150,9 @@ void Renderer::Gather(const Scene& scene) {
         if (auto* cam = o->GetComponent<Camera>()) cameraList_.push_back(cam);
         if (auto* light = o->GetComponent<Light2D>()) lightList_.push_back(light);
         for (auto& c : o->components()) {
-            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) spriteList_.push_back(sr);
-            else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) particleList_.push_back(pe);
-            else if (auto* t = dynamic_cast<const ScreenTint*>(c.get())) tintList_.push_back(t);
+            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) worldList_.push_back({sr, nullptr, 0, 0});
+            else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) worldList_.push_back({nullptr, pe, 0, 0});
+            else if (auto* tint = dynamic_cast<const ScreenTint*>(c.get())) tintList_.push_back(tint);
             else if (auto* l = dynamic_cast<const Label*>(c.get())) {
                 WorldLabel wl{l, {}};
                 for (const Object* p = o.get(); p; p = p->parent())
@@ -200,10 +199,12 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     std::vector<const Label*>& labels = labels_;  // labels in the world, not on a canvas: drawn over the sprites
     items.clear();
     labels.clear();
-    for (const SpriteRenderer* sr : spriteList_)
-        if (sr->enabled && !sr->sprite.empty() && live(sr->object())) items.push_back({sr, nullptr, sr->sortingLayer, sr->sortingOrder});
-    for (const ParticleEmitter* pe : particleList_)
-        if (pe->enabled && live(pe->object())) items.push_back({nullptr, pe, pe->sortingLayer, pe->sortingOrder});
+    for (const Item& it : worldList_) {
+        if (it.sr && it.sr->enabled && !it.sr->sprite.empty() && live(it.sr->object()))
+            items.push_back({it.sr, nullptr, it.sr->sortingLayer, it.sr->sortingOrder});
+        else if (it.pe && it.pe->enabled && live(it.pe->object()))
+            items.push_back({nullptr, it.pe, it.pe->sortingLayer, it.pe->sortingOrder});
+    }
     for (const WorldLabel& wl : labelList_) {
         const Label* l = wl.label;
         if (!l->enabled || l->text.empty() || !live(l->object())) continue;

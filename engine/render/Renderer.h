@@ -112,6 +112,7 @@ private:
         const Label* label;
         std::vector<const Canvas*> canvases;  // on its object and above it
     };
+    // A sprite or an emitter, sorted together by (layer, order), ties in the scene's order.
     struct Item {
         const SpriteRenderer* sr;
         const ParticleEmitter* pe;
@@ -119,11 +120,10 @@ private:
     };
     const Scene* gatheredScene_ = nullptr;
     uint64_t gatheredVersion_ = ~0ull;
-    std::vector<const SpriteRenderer*> spriteList_;
+    std::vector<Item> worldList_;  // sprites and emitters in the scene's order
+    std::vector<const ScreenTint*> tintList_;
     std::vector<WorldLabel> labelList_;
     std::vector<Canvas*> canvasList_;
-    std::vector<const ParticleEmitter*> particleList_;
-    std::vector<const ScreenTint*> tintList_;
     std::vector<Camera*> cameraList_;  // the first of each object, as FindFirst finds them
     std::vector<Light2D*> lightList_;
     std::vector<Item> items_;

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Ui.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 

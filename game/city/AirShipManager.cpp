@@ -1,4 +1,5 @@
 #include "game/city/AirShipManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include <algorithm>
 

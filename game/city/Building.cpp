@@ -9,6 +9,7 @@
 #include "game/threats/DefenceManager.h"
 #include "game/ui/SkinProfiles.h"
 #include "game/ui/SkinsManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 using engine::Wait;
@@ -52,21 +53,6 @@ void Building::Awake() {
     indicator.reset(object().Find("Indicator"));
     textIndicator.reset(indicator ? indicator->GetComponentInChildren<engine::Label>() : nullptr);
     fire.reset(object().Find("Fire"));
-    if (indicator) indicatorHome_ = indicator->transform.localPosition;
-}
-
-void Building::Update() {
-    const float t = float(Current().time.time);
-    if (fire && fire->activeSelf())
-        if (auto* sr = fire->GetComponent<engine::SpriteRenderer>()) sr->sprite = "fire_" + std::to_string(int(t * 10.f) % 4);
-    if (indicator && indicator->activeSelf()) {
-        // The number drops a little and fades over the two seconds it shows.
-        indicatorAge_ += Current().time.deltaTime;
-        const float k = std::min(indicatorAge_ / 2.f, 1.f);
-        indicator->transform.localPosition = {indicatorHome_.x, indicatorHome_.y - 0.45f * k, indicatorHome_.z};
-        if (textIndicator) textIndicator->color.a = 1.f - 0.6f * k;
-        if (auto* plate = indicator->GetComponent<engine::SpriteRenderer>()) plate->color.a = 1.f - 0.6f * k;
-    }
 }
 
 void Building::Init(BuildPoint* point, int layer, float strengthBonus, float specBonus, float Tools, bool _left) {
@@ -163,16 +149,12 @@ void Building::TakeDamage(float damage) {
 }
 
 engine::Routine Building::ShowIndicator(std::string text) {
+    if (textIndicator) textIndicator->text = "-" + text;
     if (indicator) {
+        // Shown afresh, so its look starts over.
+        indicator->SetActive(false);
         indicator->SetActive(true);
-        indicator->transform.localPosition = indicatorHome_;
-        indicatorAge_ = 0;
     }
-    if (textIndicator) {
-        textIndicator->text = "-" + text;
-        textIndicator->color.a = 1;
-    }
-    if (auto* plate = indicator ? indicator->GetComponent<engine::SpriteRenderer>() : nullptr) plate->color.a = 1;
     co_await Wait(2);
     if (indicator) indicator->SetActive(false);
 }

@@ -43,8 +43,6 @@ public:
 
     // Finds its own parts (sprite, indicator, fire) again in a fresh copy.
     void Awake() override;
-    // Flickers the fire and lets the damage number fall.
-    void Update() override;
     void Init(BuildPoint* point, int layer, float strengthBonus, float specBonus, float Tools, bool _left);
     void SetSkin(CitySkinProfile* citySkin);
     void SetMainHouse();
@@ -67,6 +65,4 @@ private:
     std::vector<engine::RoutineHandle> gameOverWaits_;
     // The Tools bonus the main house's repair delay already has taken off.
     float toolsTaken_ = 0;
-    engine::Vec3 indicatorHome_{};
-    float indicatorAge_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "game/city/Building.h"
 #include "game/city/BuildPoint.h"
 #include "game/city/BuildingHolder.h"
+#include "engine/reflect/Reflect.h"
 
 void BuildingHolder::Reflect(engine::reflect::Builder<BuildingHolder>& b) {
     b.field("buildingPoints", &BuildingHolder::buildingPoints)

@@ -1,9 +1,11 @@
 #include "game/city/DreamManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/device/Device.h"
+#include "game/core/Amounts.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/UIManager.h"
@@ -78,7 +80,9 @@ int DreamManager::ComputeBonus() const {
     float v = m * float(LevelController::Instance()->PeopleBonusPerSec);
     v = v * 60.f;
     v = v * 0.05f;
-    return std::abs(engine::RoundToInt(v));
+    // Halves to even, as every rounding; a bonus past the int range stops at its end.
+    const double r = std::fabs(std::nearbyint(double(v)));
+    return amounts::Clamp(r >= 4e18 ? int64_t(4e18) : int64_t(r));
 }
 
 int DreamManager::BonusNow() const {

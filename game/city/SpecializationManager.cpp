@@ -6,6 +6,7 @@
 #include "game/threats/DefenceManager.h"
 #include "game/threats/SkillsManager.h"
 #include "game/ui/LocalizationManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 

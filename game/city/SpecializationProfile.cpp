@@ -1,4 +1,5 @@
 #include "game/city/SpecializationProfile.h"
+#include "engine/reflect/Reflect.h"
 
 void SpecializationProfile::Reflect(engine::reflect::Builder<SpecializationProfile>& b) {
     using P = SpecializationProfile;

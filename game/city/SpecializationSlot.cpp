@@ -4,6 +4,7 @@
 #include "game/city/SpecializationManager.h"
 #include "game/city/SpecializationProfile.h"
 #include "game/ui/LocalizationManager.h"
+#include "engine/reflect/Reflect.h"
 
 void SpecializationSlot::Reflect(engine::reflect::Builder<SpecializationSlot>& b) {
     b.field("profile", &SpecializationSlot::profile)

@@ -4,6 +4,8 @@
 
 #include "engine/device/Device.h"
 #include "game/city/UpgradeManager.h"
+#include "game/core/Amounts.h"
+#include "game/threats/SkillProfile.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SoundManager.h"
@@ -71,6 +73,8 @@ void UpgradeItem::Init(UpgradeProfile* _profile) {
     AgeProfile* age = MainGameManager::Instance()->CurrentAge;
     const size_t era = age ? size_t(age->AgeIndex) : 0;
     profile->MaxLevel = era < profile->MaxLevels.size() ? profile->MaxLevels[era] : 0;
+    if (profile->isSkill)
+        if (SkillProfile* skill = UpgradeManager::Instance()->SkillOf(profile)) skill->SkillLevel = profile->currentLevel;
     if (upgradeImage) upgradeImage->sprite = profile->isSkill ? crystalls : faith;
     const bool done = profile->currentLevel >= profile->MaxLevel;
     if (Upgrade) Upgrade->interactable = !done;
@@ -111,7 +115,7 @@ void UpgradeItem::BuyUpgrade() {
         main->UpgradeCount += 1;
         // Paid through SetFaith like every change of the balance; it is no faith earned in a run.
         main->SetFaith(-price);
-        main->FaithPerSession += price;
+        amounts::AddTo(main->FaithPerSession, price);
     }
     UpgradeManager::Instance()->UpdateLevel(profile, profile->currentLevel);
 }

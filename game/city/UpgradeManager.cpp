@@ -1,15 +1,17 @@
 #include "game/city/UpgradeManager.h"
-#include "game/threats/DefenceManager.h"
-#include "game/threats/SkillProfile.h"
 
 #include <algorithm>
 
 #include "engine/device/Device.h"
 #include "engine/ui/UiScrollList.h"
+#include "engine/reflect/Reflect.h"
 #include "game/city/Building.h"
 #include "game/city/UpgradeItem.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
+#include "game/threats/DefenceManager.h"
+#include "game/threats/SkillProfile.h"
+#include "game/ui/LocalizationManager.h"
 #include "game/ui/TutorialManager.h"
 
 using engine::Current;
@@ -148,6 +150,8 @@ void UpgradeManager::BuildingsStrength(UpgradeProfile* p) { LevelController::Ins
 void UpgradeManager::BuildVelocity(UpgradeProfile* p) { LevelController::Instance()->BuildingVelocityBonus = Bonus(*this, p); }
 void UpgradeManager::Comfort(UpgradeProfile* p) { LevelController::Instance()->ComfortBonus = int(Bonus(*this, p)); }
 void UpgradeManager::Fans(UpgradeProfile* p) { LevelController::Instance()->FansBonus = Bonus(*this, p); }
+SkillProfile* UpgradeManager::SkillOf(UpgradeProfile* p) { return p ? p->SkillOpened : nullptr; }
+
 void UpgradeManager::SkillUpgrade(UpgradeProfile* p) {
     bonusOf[int(p->upgradeType)] = Bonus(*this, p);
     // The level unlocks the skill as soon as it is bought, not only once the menu is drawn again.
@@ -175,7 +179,10 @@ void UpgradeManager::CheckType(UpgradeProfile* profile) {
 void UpgradeManager::InitMenu() {
     auto* main = MainGameManager::Instance();
     currentAgeProfile = main->CurrentAge;
-    if (currentAge && currentAgeProfile) currentAge->text = currentAgeProfile->AgeName;
+    if (currentAge && currentAgeProfile) {
+        const bool ru = LocalizationManager::Instance()->Lang == 0 && !currentAgeProfile->AgeNameRU.empty();
+        currentAge->text = ru ? currentAgeProfile->AgeNameRU : currentAgeProfile->AgeName;
+    }
     Load();
     SetUpUpgrades();
     CheckUpgrades();

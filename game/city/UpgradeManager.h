@@ -9,6 +9,7 @@
 #include "game/core/Singleton.h"
 
 class Building;
+struct SkillProfile;
 class UpgradeItem;
 
 class UpgradeManager : public Singleton<UpgradeManager> {
@@ -67,6 +68,9 @@ public:
 
     // The profile at `index` of profilesPool, or nothing (the console's way to name one).
     UpgradeProfile* ProfileAt(int index) const;
+
+    // The skill a skill upgrade improves (its `SkillOpened`, linked when the scene is built).
+    SkillProfile* SkillOf(UpgradeProfile* p);
 
 private:
     int* CounterOf(UpgradeType type);

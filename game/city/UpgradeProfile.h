@@ -22,6 +22,8 @@ enum class UpgradeType {
 VELDRAKE_ENUM_NAMES(UpgradeType, "MoreHouses", "SkillBalance", "StrongDefence", "FaithPower", "StrongBuildings", "Fans",
                     "SkillSupportCrew", "SpeedBuild", "Comfort", "SkillHarvest");
 
+struct SkillProfile;
+
 struct UpgradeProfile {
     std::string name;
     float baseValue = 0;

@@ -1,6 +1,7 @@
 #include "game/core/GameTypes.h"
 
 #include "game/persistence/PlayerParams.h"
+#include "engine/reflect/Reflect.h"
 
 void AgeProfile::Reflect(engine::reflect::Builder<AgeProfile>& b) {
     b.tuning("BuildingsLimit", &AgeProfile::BuildingsLimit)
@@ -10,6 +11,7 @@ void AgeProfile::Reflect(engine::reflect::Builder<AgeProfile>& b) {
         .tuning("StreetsCount", &AgeProfile::StreetsCount)
         .tuning("UpgradeRequest", &AgeProfile::UpgradeRequest)
         .tuning("AgeName", &AgeProfile::AgeName)
+        .field("AgeNameRU", &AgeProfile::AgeNameRU)
         .tuning("NextName", &AgeProfile::NextName)
         .tuning("AgeIndex", &AgeProfile::AgeIndex);
 }

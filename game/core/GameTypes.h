@@ -23,6 +23,7 @@ struct AgeProfile {
     int StreetsCount = 0;
     int UpgradeRequest = 0;
     std::string AgeName;
+    std::string AgeNameRU;  // the name in Russian, when the interface speaks it
     std::string NextName;
     int AgeIndex = 0;
 

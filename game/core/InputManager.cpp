@@ -6,6 +6,7 @@
 #include "game/threats/DefenceManager.h"
 #include "game/threats/MonsterUnit.h"
 #include "game/ui/UIManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 

@@ -8,6 +8,7 @@
 #include "game/core/MainGameManager.h"
 #include "game/threats/DefenceManager.h"
 #include "game/ui/UIManager.h"
+#include "engine/reflect/Reflect.h"
 
 void LevelController::Reflect(engine::reflect::Builder<LevelController>& b) {
     ReflectBalance(b);

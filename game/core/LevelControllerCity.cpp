@@ -9,6 +9,7 @@
 #include "game/core/MainGameManager.h"
 #include "game/threats/MonsterUnit.h"
 #include "game/ui/SkinsManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 using engine::Wait;

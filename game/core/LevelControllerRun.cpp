@@ -18,6 +18,7 @@
 #include "game/ui/SoundManager.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 using engine::Wait;

@@ -13,6 +13,7 @@
 #include "game/ui/SoundManager.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 

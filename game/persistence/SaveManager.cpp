@@ -17,6 +17,7 @@
 #include "game/ui/SkinsManager.h"
 #include "game/ui/TutorialManager.h"
 #include "services/LocalGameServices.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 using Status = services::SavedGameRequestStatus;

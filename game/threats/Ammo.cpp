@@ -1,6 +1,7 @@
 #include "game/threats/Ammo.h"
 
 #include "engine/core/Engine.h"
+#include "engine/reflect/Reflect.h"
 #include "game/threats/MonsterUnit.h"
 #include "game/threats/TuretController.h"
 

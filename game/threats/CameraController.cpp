@@ -1,4 +1,5 @@
 #include "game/threats/CameraController.h"
+#include "engine/reflect/Reflect.h"
 
 #include "engine/core/Engine.h"
 

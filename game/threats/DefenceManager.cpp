@@ -1,4 +1,5 @@
 #include "game/threats/DefenceManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include "game/threats/MonsterUnit.h"
 #include "game/threats/TuretController.h"

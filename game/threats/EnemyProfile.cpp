@@ -1,4 +1,5 @@
 #include "game/threats/EnemyProfile.h"
+#include "engine/reflect/Reflect.h"
 
 void EnemyProfile::Reflect(engine::reflect::Builder<EnemyProfile>& b) {
     using E = EnemyProfile;

@@ -1,4 +1,5 @@
 #include "game/threats/MonsterUnit.h"
+#include "engine/reflect/Reflect.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "game/threats/SkillsManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include <algorithm>
 #include <cmath>

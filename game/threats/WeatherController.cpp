@@ -1,4 +1,5 @@
 #include "game/threats/WeatherController.h"
+#include "engine/reflect/Reflect.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "game/ui/AdsManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"
@@ -56,32 +57,35 @@ void AdsManager::ShowRewarded(bool _isAirship) {
 void AdsManager::HandleAdLoaded() {
     Current().device.Log("HandleAdLoaded event received");
     UIManager::Instance()->EnableAdBonus(true);
-    // AIRSHIP-WIRE isAdLoaded = true
+    AirShipManager::Instance()->isAdLoaded = true;
 }
 
 void AdsManager::HandleFailesToLoad(const std::string& error) {
     Current().device.Log("HandleFailedToReceiveAd event received with message: " + error);
     UIManager::Instance()->EnableAdBonus(false);
-    // AIRSHIP-WIRE isAdLoaded = false
+    AirShipManager::Instance()->isAdLoaded = false;
     RequestRewared();
 }
 
 void AdsManager::Spent() {
     UIManager::Instance()->EnableAdBonus(false);
-    // AIRSHIP-WIRE isAdLoaded = false
+    AirShipManager::Instance()->isAdLoaded = false;
     RequestRewared();
 }
 
 void AdsManager::HandleAdOpening() {
     Current().device.Log("HandleAdOpening event received");
+    // The advert covers the screen: the game waits under it, as it would behind a phone's advert.
+    MainGameManager::Instance()->TimeStop();
     // Paid on opening: a player who closes the advert at once keeps the reward.
-    if (isAirship) {}  // AIRSHIP-WIRE AdsBonus
+    if (isAirship) AirShipManager::Instance()->AdsBonus();
     else MainGameManager::Instance()->GetDoubleBonus();
     Spent();
 }
 
 void AdsManager::HandleRewardedAdClosed() {
     Current().device.Log("HandleRewardedAdClosed event received");
+    MainGameManager::Instance()->TimeStart();
     if (isAirship) AirShipManager::Instance()->StopAirship();
     else UIManager::Instance()->ToggleResources(false, false, false);
     Spent();

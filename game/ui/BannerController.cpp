@@ -1,4 +1,5 @@
 #include "game/ui/BannerController.h"
+#include "engine/reflect/Reflect.h"
 
 #include "game/core/MainGameManager.h"
 #include "game/ui/AdsManager.h"

@@ -1,4 +1,5 @@
 #include "game/ui/DailyRewardManager.h"
+#include "engine/reflect/Reflect.h"
 
 #include "engine/core/Engine.h"
 #include "game/core/MainGameManager.h"

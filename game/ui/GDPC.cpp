@@ -4,6 +4,7 @@
 #include "game/core/MainGameManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/UIManager.h"
+#include "engine/reflect/Reflect.h"
 
 void GDPC::Reflect(engine::reflect::Builder<GDPC>& b) {
     b.field("textGDPC", &GDPC::textGDPC)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/ui/LocalizedText.h"
+#include "engine/reflect/Reflect.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/ui/LocalizationManager.h"
+#include "engine/reflect/Reflect.h"
 
 void LocalizedText::Reflect(engine::reflect::Builder<LocalizedText>& b) {
     b.field("en", &LocalizedText::en).field("ru", &LocalizedText::ru).op("Show", &LocalizedText::Show);

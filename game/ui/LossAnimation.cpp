@@ -101,7 +101,6 @@ void LossAnimation::Begin() {
                 hidden_.emplace_back(sr);
             }
     }
-    if (engine::Camera* cam = Current().mainCamera()) cameraHome_ = cam->object().transform.localPosition;
     if (engine::Object* w = ResultWindow())
         if (auto* r = w->GetComponent<engine::UiRect>()) panelHome_ = r->offset;
     if (auto& panel = UIManager::Instance()->ResourcesPanel)
@@ -122,10 +121,11 @@ void LossAnimation::Step(float t) {
         tr.localPosition.x = platformPose_.tx - side * 3.5f * fall;
         tr.localPosition.y = platformPose_.ty - 6.5f * fall;
     }
-    if (engine::Camera* cam = Current().mainCamera()) {
-        const float shake = 0.14f * std::max(0.f, 1.f - t * 1.8f);
-        cam->object().transform.localPosition = {cameraHome_.x + shake * std::sin(age_ * 71.f), cameraHome_.y + shake * std::cos(age_ * 53.f),
-                                                 cameraHome_.z};
+    // The shake is the falling city's own: the camera belongs to the rules' shake and stays put.
+    if (fallen_) {
+        const float shake = 0.12f * std::max(0.f, 1.f - t * 1.8f);
+        fallen_->transform.localPosition.x += shake * std::sin(age_ * 71.f);
+        fallen_->transform.localPosition.y += shake * std::cos(age_ * 53.f);
     }
     // The result panel comes up from below once the city is seen to go, its dimming deepening with it.
     const float late = std::clamp((t - 0.35f) / 0.65f, 0.f, 1.f);
@@ -143,5 +143,4 @@ void LossAnimation::End() {
     for (auto& sr : hidden_)
         if (sr) sr->enabled = true;
     hidden_.clear();
-    if (engine::Camera* cam = Current().mainCamera()) cam->object().transform.localPosition = cameraHome_;
 }

@@ -44,7 +44,6 @@ private:
     float age_ = 0;
     engine::Ref<engine::Object> fallen_;
     std::vector<engine::Ref<engine::SpriteRenderer>> hidden_;
-    engine::Vec3 cameraHome_{};
     engine::Vec2 panelHome_{};
     float dimHome_ = 0;
 };

@@ -97,24 +97,30 @@ void PauseController::Back() {
     if (Visible(QuitPanel)) return AskQuit(false);
     if (isPaused && !settingsFromPause) return Resume();
     // The topmost window the player sees, by the drawing order of the layers and their panels.
-    auto* guard = WindowGuard::Instance();
-    const WayOut* top = nullptr;
-    auto roots = engine::CanvasRootsInOrder(Current().scene);
-    for (auto r = roots.rbegin(); r != roots.rend() && !top; ++r) {
+    auto& scene = Current().scene;
+    engine::Object* top = nullptr;
+    const WayOut* way = nullptr;
+    auto roots = engine::CanvasRootsInOrder(scene);
+    for (auto r = roots.rbegin(); r != roots.rend() && !way; ++r) {
         const auto& panels = (*r)->children();
-        for (auto p = panels.rbegin(); p != panels.rend() && !top; ++p) {
+        for (auto p = panels.rbegin(); p != panels.rend() && !way; ++p) {
             if (!(*p)->activeSelf() || (*p)->isDestroyed()) continue;
             for (const WayOut& w : waysOut)
-                if (w.window.get() == *p) top = &w;
+                if (w.window == (*p)->name) {
+                    top = *p;
+                    way = &w;
+                }
         }
     }
-    if (top && top->button) {
+    if (way && !way->button.empty()) {
+        engine::Object* o = scene.FindObject(way->button);
+        auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
         // A window that has just opened takes nothing yet, the back key included.
-        if (!guard->Blocked(top->window.get()) && top->button->usable()) top->button->Press();
+        if (button && !WindowGuard::Instance()->Blocked(top) && button->usable()) button->Press();
         return;
     }
     if (LevelController::Instance()->isRunning) return Pause();
-    if (top && top->window == UIManager::Instance()->MainMenu) AskQuit(true);
+    if (top && top == UIManager::Instance()->MainMenu.get()) AskQuit(true);
 }
 
 void PauseController::AskQuit(bool isOn) {

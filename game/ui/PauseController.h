@@ -21,10 +21,11 @@ public:
     ObjectRef PauseButton;  // editor: in the run's top bar
     // Windows that lie under the pause's layer: hidden while paused, shown again on resume.
     std::vector<ObjectRef> coveredWindows;  // editor
-    // The back key's way out of each window: pressing the window's own button. Ordered as drawn.
+    // The back key's way out of each window, by object names: pressing the window's own button.
+    // Found when the key is pressed, so layers the app adds after the scene (the adverts') count too.
     struct WayOut {
-        ObjectRef window;
-        engine::Ref<engine::Button> button;  // empty: the window has no way out, back does nothing
+        std::string window;
+        std::string button;  // empty: the window has no way out, back does nothing
     };
     std::vector<WayOut> waysOut;  // editor
     // Asked to end the app (the window sets it; headless, the request is only recorded).

@@ -1,4 +1,5 @@
 #include "game/ui/RewardItem.h"
+#include "engine/reflect/Reflect.h"
 
 void RewardItem::Reflect(engine::reflect::Builder<RewardItem>& b) {
     using R = RewardItem;

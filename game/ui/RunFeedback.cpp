@@ -63,7 +63,8 @@ void RunFeedback::Update() {
             engine::Vec2 world = cam ? cam->ScreenToWorld(touch.position) : touch.position;
             if (engine::Collider2D* hit = Current().physics.OverlapPoint(world)) {
                 const std::string& tag = hit->object().tag;
-                if (tag == "Right" || tag == "Left") Tap(touch.position, tag == "Right");
+                // The side the finger is on, whichever push its strip gives.
+                if (tag == "Right" || tag == "Left") Tap(touch.position, touch.position.x > engine::kLogicalWidth * 0.5f);
             }
         }
     }

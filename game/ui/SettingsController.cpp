@@ -7,6 +7,7 @@
 #include "game/ui/SettingsFile.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/SoundManager.h"
+#include "engine/reflect/Reflect.h"
 
 void SettingsController::Reflect(engine::reflect::Builder<SettingsController>& b) {
     b.field("Music", &SettingsController::Music)

@@ -1,4 +1,5 @@
 #include "game/ui/ShopController.h"
+#include "engine/reflect/Reflect.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiScrollList.h"

@@ -1,4 +1,5 @@
 #include "game/ui/SkinProfiles.h"
+#include "engine/reflect/Reflect.h"
 
 void SkinProfile::Reflect(engine::reflect::Builder<SkinProfile>& b) {
     using S = SkinProfile;

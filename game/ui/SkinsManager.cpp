@@ -1,6 +1,7 @@
 #include "game/ui/SkinsManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/reflect/Reflect.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/threats/DefenceManager.h"

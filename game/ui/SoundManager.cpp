@@ -1,4 +1,5 @@
 #include "game/ui/SoundManager.h"
+#include "engine/reflect/Reflect.h"
 
 namespace {
 

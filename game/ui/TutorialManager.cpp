@@ -1,5 +1,7 @@
 #include "game/ui/TutorialManager.h"
+#include "engine/reflect/Reflect.h"
 
+#include "game/city/SpecializationManager.h"
 #include "game/core/MainGameManager.h"
 #include "game/ui/SkinsManager.h"
 
@@ -29,8 +31,9 @@ void TutorialManager::SetStage() {
 
 void TutorialManager::Next() {
     auto* main = MainGameManager::Instance();
-    // The specialization window that follows stage 6 keeps the game paused until a card is chosen.
-    if (currentTutorialStage != 6) main->TimeStart();
+    // The specialization window that follows stage 6 keeps the game paused until a card is chosen;
+    // without the window there (a card already taken) nothing would ever start the clock again.
+    if (currentTutorialStage != 6 || !SpecializationManager::Instance()->isOpen()) main->TimeStart();
     ShowPanel(currentTutorialStage, false);
     if (currentTutorialStage < lastIndex()) ++currentTutorialStage;
     SkinsManager::Instance()->TutorialBack(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 

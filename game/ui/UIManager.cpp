@@ -17,6 +17,7 @@
 #include "game/ui/SkinsManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/TutorialManager.h"
+#include "engine/reflect/Reflect.h"
 
 namespace {
 
@@ -71,7 +72,6 @@ void UIManager::Reflect(engine::reflect::Builder<UIManager>& b) {
         .field("urlRate", &U::urlRate)
         .field("dayBG", &U::dayBG)
         .field("globalLight", &U::globalLight)
-        .field("nightLight", &U::nightLight)
         .op("SetFaithCurrentCount", &U::SetFaithCurrentCount)
         .op("SetCrystallsCurrentCount", &U::SetCrystallsCurrentCount)
         .op("SetStage", &U::SetStage)
@@ -163,10 +163,11 @@ void UIManager::ToggleNight(bool isOn) {
         Show(starShine, true);
         Show(cloudsObject, true);
         if (BG) BG->sprite = nightBG;
-        if (globalLight) globalLight->intensity = nightLight;  // the sea, the platform and the city darken too
+        // The sea, the platform and the city darken too; the light's colour, as the weather dims its intensity.
+        if (globalLight) globalLight->color = nightLight;
         return;
     }
-    if (globalLight) globalLight->intensity = 1;
+    if (globalLight) globalLight->color = {1, 1, 1, 1};
     Show(Ctulhu, false);
     Show(starShine, false);
     Show(cloudsObject, false);

@@ -51,9 +51,9 @@ public:
     std::string urlRate;
     // The background's own sprite, for a day without a background skin.
     std::string dayBG;
-    // The scene's light and its strength by night.
+    // The scene's light and its colour by night.
     engine::Ref<engine::Light2D> globalLight;
-    float nightLight = 1;
+    engine::Color nightLight{1, 1, 1, 1};
 
     // ---- Counters and indicators
     void SetFaithCurrentCount(int count);

@@ -1,6 +1,7 @@
 #include "game/ui/WindowGuard.h"
 
 #include "engine/core/Engine.h"
+#include "engine/reflect/Reflect.h"
 
 using engine::Current;
 

@@ -58,7 +58,7 @@ TEST_F(Desktop, ArrowKeysAndADPushThePlatformAsATouchBesideItWould) {
         Key(c.key);
         Frames(1);
         EXPECT_EQ(Ok("get InputManager.isTapped"), "true");
-        EXPECT_EQ(Ok("get InputManager.isRight"), c.right ? "true" : "false");
+        EXPECT_TRUE(Shown(c.right ? "GlowRight" : "GlowLeft")) << "the touch lands on that side's strip";
         EXPECT_EQ(Num("RunFeedback.taps"), taps + 1) << "the press shows as a finger's would";
     }
 }

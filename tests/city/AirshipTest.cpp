@@ -87,6 +87,7 @@ TEST_F(Airship, TheTutorialOffersItsOwnBonusUpToStageEight) {
 }
 
 TEST_F(Airship, TappingItStopsTimeUntilTheOfferIsTakenAndWithoutAnAdvertTheGiftIsFaith) {
+    game().ads().Settings().failNextLoads = 1000;  // no advert ever loads
     Weightless();
     StartRun();
     Call("AirShipManager.Activate()");

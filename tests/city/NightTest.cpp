@@ -3,6 +3,7 @@
 // of game time later; a lost run ends a night.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "tests/city/ProgressionFixture.h"
 
 namespace {
@@ -29,7 +30,8 @@ TEST_F(Night, GoingToSleepEndsTheRunInTheNightWithTheGuardian) {
     EXPECT_TRUE(Asleep());
     EXPECT_TRUE(NightLook());
     EXPECT_EQ(d["indicators"]["ctulhu"], true);
-    EXPECT_LT(Num("UIManager.globalLight.intensity"), 1) << "the platform and the city darken with the sky";
+    const engine::Color lit = game().engine().scene.FindObject("Global Light")->GetComponent<engine::Light2D>()->color;
+    EXPECT_LT(lit.r + lit.g + lit.b, 1.8f) << "the platform and the city darken with the sky";
     EXPECT_EQ(d["night"]["since"], "10:20:00.000");
     EXPECT_EQ(d["save"]["pp"]["isDream"], true);
     EXPECT_EQ(d["save"]["pp"]["LastTime"], "10:20:00.000");
@@ -70,10 +72,11 @@ TEST_F(Night, TheBonusIsThreeFaithAMinutePerFaithASecondForWholeMinutesAsleep) {
         EXPECT_EQ(Num("MainGameManager.FaithBonusAmount"), c.bonus);
         if (!c.pays) continue;
         EXPECT_FALSE(NightLook()) << "the day comes back";
+    EXPECT_EQ(game().engine().scene.FindObject("Global Light")->GetComponent<engine::Light2D>()->color, (engine::Color{1, 1, 1, 1}));
         EXPECT_TRUE(Shown("ResourcesPanel")) << "the bonus is offered";
         EXPECT_EQ(Num("LevelController.PeopleBonusPerSec"), 0);
         const double faith = Num("MainGameManager.faithAmount");
-        Ok("press GrabBonusButton");
+        Grab();
         EXPECT_EQ(Num("MainGameManager.faithAmount"), faith + c.bonus);
     }
 }
@@ -89,7 +92,7 @@ TEST_F(Night, ACityThatEarnedNothingStillWakes) {
 
 TEST_F(Night, AnOpenGameIsPaid245SecondsAfterFallingAsleep) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     EXPECT_NEAR(Num("DreamManager.InGameCountLeft"), 245, 0.1);
     Seconds(244.5);
     EXPECT_TRUE(Asleep());
@@ -101,11 +104,12 @@ TEST_F(Night, AnOpenGameIsPaid245SecondsAfterFallingAsleep) {
 
 TEST_F(Night, ANightIsPickedUpAfterARestart) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     Ok("clock 10:22 100");
     Ok("restart");
     Frames(2);
     Ok("press GDPCYesButton");
+    if (Get("TutorialManager.stagesPool.0.gameObject.active") == "true") Ok("press TutorialNoButton");
     Frames(1);
     EXPECT_TRUE(Asleep()) << "two minutes: it sleeps on";
     EXPECT_TRUE(NightLook());
@@ -119,14 +123,14 @@ TEST_F(Night, ANightIsPickedUpAfterARestart) {
 
 TEST_F(Night, ALostRunEndsTheNight) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
     StartRun();
     Seconds(2);
     Call("LevelController.GameOver(false)");
     EXPECT_FALSE(Asleep());
     EXPECT_FALSE(NightLook());
     EXPECT_EQ(Num("DreamManager.InGameCountLeft"), -1) << "no payment waits any more";
-    Ok("press GrabBonusButton");
+    Grab();
     Ok("clock 10:40 100");
     Seconds(250);
     EXPECT_EQ(Num("MainGameManager.FaithBonusAmount"), 0);
@@ -134,8 +138,11 @@ TEST_F(Night, ALostRunEndsTheNight) {
 
 TEST_F(Night, ARunPlayedWhileAsleepKeepsTheScreenUntilItEnds) {
     SleepAt("10:20");
-    Ok("press GrabBonusButton");
+    Grab();
+    // A run that nothing ends: no monsters, no weather.
+    Set("LevelController.weatherCooldown", "100000");
     StartRun();
+    Call("EnemySpawnController.StopEnemies()");
     Seconds(250);
     EXPECT_EQ(Get("LevelController.isRunning"), "true");
     EXPECT_FALSE(Shown("ResourcesPanel")) << "the night doesn't pay over a run";

@@ -26,6 +26,14 @@ struct ProgressionFixture : GameFixture {
         const int n = int(Num("LevelController.buildingsPool.length"));
         for (int i = 0; i < n; ++i) Set("LevelController.buildingsPool." + std::to_string(i) + ".weight", "0");
     }
+    // Takes the result panel's bonus and puts off what opens after it (the day's reward, the rating).
+    void Grab() {
+        Ok("press GrabBonusButton");
+        Frames(1);
+        if (Shown("RateUsPanel")) Ok("press RateNoButton");
+        if (Shown("DailyRewardPanel")) Ok("press DailyRewardCloseButton");
+        Frames(1);
+    }
     bool Shown(const std::string& panel) {
         const auto d = Dump();
         for (auto& p : d["panels"])

@@ -85,6 +85,8 @@ TEST_F(Upgrades, BonusesAreWholeButTheThreeSharesKeepTheirFraction) {
     // FaithPower 4.5 rounds to the even 4; MoreHouses 4.5 to 4; Fans keeps its share; level 0 already counts.
     Set(P("FaithPower") + ".baseValue", "2");
     Set(P("FaithPower") + ".UpgradeCoef", "0.5");
+    Set(P("MoreHouses") + ".baseValue", "2");
+    Set(P("MoreHouses") + ".UpgradeCoef", "1.5");
     Set("UpgradeManager.FaithPowerI", "2");
     Set("UpgradeManager.MoreHousesI", "2");
     Set("UpgradeManager.FansI", "0");
@@ -106,27 +108,27 @@ TEST_F(Upgrades, BonusesAreWholeButTheThreeSharesKeepTheirFraction) {
 }
 
 TEST_F(Upgrades, PricesGrowByRoundedStepsWithHalvesToEven) {
-    Set(P("MoreHouses") + ".cost", "100");
-    Set(P("MoreHouses") + ".costGrowCoef", "0.5");
-    Set(P("MoreHouses") + ".MaxLevels", "[9, 9, 9, 9]");
+    Set(P("StrongDefence") + ".cost", "100");
+    Set(P("StrongDefence") + ".costGrowCoef", "0.5");
+    Set(P("StrongDefence") + ".MaxLevels", "[9, 9, 9, 9]");
     Open();
     const char* prices[] = {"100", "150", "225", "337"};  // 0.5 x 225 = 112.5 gives 112
     for (int level = 0; level < 4; ++level) {
-        Set("UpgradeManager.MoreHousesI", std::to_string(level));
+        Set("UpgradeManager.StrongDefenceI", std::to_string(level));
         Call("UpgradeManager.InitMenu()");
-        EXPECT_EQ(RowLabel("MoreHouses", "cost"), std::string("\"") + prices[level] + "\"") << "level " << level;
-        EXPECT_EQ(RowLabel("MoreHouses", "level"), "\"" + std::to_string(level) + "\"");
+        EXPECT_EQ(RowLabel("StrongDefence", "cost"), std::string("\"") + prices[level] + "\"") << "level " << level;
+        EXPECT_EQ(RowLabel("StrongDefence", "level"), "\"" + std::to_string(level) + "\"");
     }
 }
 
 TEST_F(Upgrades, ARowAtItsEraLimitIsDoneUntilTheNextEraRaisesIt) {
-    Set("UpgradeManager.MoreHousesI", Get(P("MoreHouses") + ".MaxLevels.0"));
+    Set("UpgradeManager.StrongDefenceI", Get(P("StrongDefence") + ".MaxLevels.0"));
     Open();
-    EXPECT_EQ(RowLabel("MoreHouses", "cost"), "\"DONE\"");
-    EXPECT_EQ(RowLabel("MoreHouses", "level"), "\"MAX\"");
-    EXPECT_EQ(Row("MoreHouses")["buyable"], false);
+    EXPECT_EQ(RowLabel("StrongDefence", "cost"), "\"DONE\"");
+    EXPECT_EQ(RowLabel("StrongDefence", "level"), "\"MAX\"");
+    EXPECT_EQ(Row("StrongDefence")["buyable"], false);
     Set("MainGameManager.faithAmount", "1000000");
-    EXPECT_EQ(Do("press BuyMoreHouses").rfind("error:", 0), 0u) << "a finished row can't be pressed";
+    EXPECT_EQ(Do("press BuyStrongDefence").rfind("error:", 0), 0u) << "a finished row can't be pressed";
     // Rows of later eras are not offered yet.
     EXPECT_TRUE(Row("Fans").is_null());
     EXPECT_EQ(Dump()["upgrades"]["ageUpUsable"], false) << "nothing bought yet";
@@ -139,7 +141,7 @@ TEST_F(Upgrades, ARowAtItsEraLimitIsDoneUntilTheNextEraRaisesIt) {
     EXPECT_EQ(Dump()["era"], 1);
     EXPECT_EQ(Get("UpgradeManager.currentAge.text"), Get("MainGameManager.CurrentAge.AgeName"));
     EXPECT_NE(Get("LevelController.mainHouse.spriteBuilding.sprite"), villageLook) << "the main house shows the new era";
-    EXPECT_EQ(Row("MoreHouses")["buyable"], true) << "the new era's limit is higher";
+    EXPECT_EQ(Row("StrongDefence")["buyable"], true) << "the new era's limit is higher";
     EXPECT_FALSE(Row("Fans").is_null()) << "the new era offers more";
     EXPECT_EQ(Dump()["save"]["pp"]["Age"], 1) << "the era is saved";
     EXPECT_EQ(Dump()["upgrades"]["ageUpUsable"], false) << "the count is not set back: the next era asks for more";
@@ -204,28 +206,34 @@ TEST_F(Upgrades, ARefusedBuyChangesAndSavesNothingAndShowsWhy) {
 
 TEST_F(Upgrades, ALevelBoughtCountsInTheNextRunAndSurvivesARestart) {
     Weightless();
+    // Every kind of house alike, so two runs' first houses compare whatever kinds are drawn.
+    const int kinds = int(Num("LevelController.buildingsPool.length"));
+    for (int i = 0; i < kinds; ++i) {
+        Set("LevelController.buildingsPool." + std::to_string(i) + ".baseHP", "50");
+        Set("LevelController.buildingsPool." + std::to_string(i) + ".humanHP", "4");
+    }
     StartRun();
-    Seconds(13);
-    const size_t before = Dump()["houses"].size();
+    Seconds(1);
+    const double before = Num("LevelController.currentTown.0.MaxHP");
     Call("LevelController.GameOver(false)");
-    Ok("press GrabBonusButton");
-    Frames(1);
+    Grab();
     Open();
     Set("MainGameManager.faithAmount", "100000");
-    Ok("press BuyMoreHouses");
-    ASSERT_EQ(Row("MoreHouses")["level"], 1);
+    Ok("press BuyStrongBuildings");
+    ASSERT_EQ(Row("StrongBuildings")["level"], 1);
     Ok("press UpgradesCloseButton");
     StartRun();
-    Seconds(13);
-    EXPECT_GT(Dump()["houses"].size(), before) << "the next run builds more houses";
-    const int limit = int(Num("LevelController.HouseCurrentLimit"));
+    Seconds(1);
+    EXPECT_GT(Num("LevelController.currentTown.0.MaxHP"), before) << "the next run's houses are sturdier";
+    const double bonus = Num("LevelController.BuildingsStrengthBonus");
 
     Ok("restart");
     Frames(2);
     Ok("press GDPCYesButton");
+    if (Get("TutorialManager.stagesPool.0.gameObject.active") == "true") Ok("press TutorialNoButton");
     Frames(1);
-    EXPECT_EQ(Get("UpgradeManager.MoreHousesI"), "1");
-    EXPECT_EQ(int(Num("LevelController.HouseCurrentLimit")), limit);
+    EXPECT_EQ(Get("UpgradeManager.StrongBuildingsI"), "1");
+    EXPECT_EQ(Num("LevelController.BuildingsStrengthBonus"), bonus);
     EXPECT_EQ(Dump()["upgrades"]["UpgradeCount"], 1);
 }
 

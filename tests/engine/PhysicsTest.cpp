@@ -100,4 +100,25 @@ TEST_F(PhysicsTest, ThePointQueryFindsTheNewestColliderUnderThePointAndSkipsHidd
     EXPECT_EQ(engine.physics.OverlapPoint({9, 9}), nullptr);
 }
 
+TEST_F(PhysicsTest, ManyTriggersEachReportTheirOwnNeighboursOnly) {
+    // A row of zones, a monster over the third and fourth; zones far off and a hidden one stay quiet.
+    std::vector<Contacts*> zones;
+    for (int i = 0; i < 12; ++i) zones.push_back(&Box("Zone", {float(i) * 2.f, 0}, true).AddComponent<Contacts>());
+    Object& hidden = Box("Zone", {5, 0}, true);
+    auto& quiet = hidden.AddComponent<Contacts>();
+    hidden.SetActive(false);
+    Object& monster = Box("Monster", {5, 0}, false);
+    monster.GetComponent<Collider2D>()->size = {2.5f, 1};
+    Frame();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(zones[size_t(i)]->seen, (i == 2 || i == 3) ? std::vector<std::string>{"enter Monster"} : std::vector<std::string>{})
+            << "zone " << i;
+    EXPECT_TRUE(quiet.seen.empty());
+    engine.scene.Destroy(monster);
+    Frame();
+    EXPECT_EQ(zones[2]->seen, (std::vector<std::string>{"enter Monster", "exit Monster"})) << "it leaves the frame it is destroyed";
+    Frame();
+    EXPECT_EQ(zones[2]->seen.size(), 2u) << "and once";
+}
+
 }  // namespace

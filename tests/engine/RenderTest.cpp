@@ -451,6 +451,7 @@ TEST_F(RenderTest, ParticlesAreDrawnInTheSpritesSortingOrder) {
 }
 
 }  // namespace
+
 // A sprite still being made is skipped, never waited for, and drawn once it comes; an unknown one
 // is asked once.
 TEST_F(RenderTest, APendingSpriteIsSkippedUntilItComes) {

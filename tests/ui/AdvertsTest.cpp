@@ -41,6 +41,7 @@ TEST_F(Adverts, TheDoubledBonusIsPaidWhenTheAdvertOpensEvenIfItIsClosedAtOnce) {
     Boot();
     Frames(40);  // the first advert loads
     EndRunWithBonus(150);
+    Frames(30);  // the result panel takes no touch in its first half second
     ASSERT_TRUE(Reachable("DoubleBonusButton")) << "shown once an advert is ready";
     const int faith = int(Num("MainGameManager.faithAmount"));
     Ok("press DoubleBonusButton");

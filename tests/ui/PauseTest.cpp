@@ -131,9 +131,23 @@ TEST_F(Pause, TheBackKeyOverTheResultPanelTakesTheBonusOnceItsGuardIsOver) {
     Ok("back");
     EXPECT_TRUE(Shown("ResourcesPanel")) << "a window just opened takes nothing, the back key included";
     Frames(30);
+    const double faith = Num("MainGameManager.faithAmount");
     Ok("back");
-    EXPECT_FALSE(Shown("ResourcesPanel"));
-    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_FALSE(Shown("ResourcesPanel")) << "the bonus is taken, the panel's own way out";
+    EXPECT_GE(Num("MainGameManager.faithAmount"), faith);
+}
+
+TEST_F(Pause, TheBackKeyOverTheCardsPausesForTheyHaveNoWayOut) {
+    Run();
+    Ok("call SpecializationManager.OpenWindow()");
+    Frames(31);
+    Ok("back");
+    EXPECT_TRUE(Paused());
+    EXPECT_TRUE(Dump()["specializationWindow"]["open"].get<bool>()) << "no card was picked";
+    Ok("back");
+    EXPECT_FALSE(Paused()) << "back again resumes";
+    EXPECT_TRUE(Shown("SpecWindow"));
+    EXPECT_TRUE(Stopped());
 }
 
 struct Guard : Pause {

@@ -89,17 +89,23 @@ TEST_F(Tutorial, NoEndsItAndThenNoMomentShowsAStage) {
 TEST_F(Tutorial, NextStartsTheClockExceptOnStage6AndStaysOnTheLastStage) {
     Tap("TutorialYesButton");
     Tap("TutorialNextButton1");
-    for (int stage : {1, 2, 5, 6, 7, 13, 14}) {
-        SCOPED_TRACE(stage);
-        Ok("set TutorialManager.currentTutorialStage " + std::to_string(stage));
+    // Stage 6 comes with the specialization window, which keeps the game paused; without it (a
+    // card already taken) its Next starts the clock like the others.
+    struct Case { int stage; bool window; bool stopped; };
+    for (Case c : {Case{1, false, false}, Case{2, false, false}, Case{5, false, false}, Case{6, true, true}, Case{6, false, false},
+                   Case{7, false, false}, Case{13, false, false}, Case{14, false, false}}) {
+        SCOPED_TRACE(c.stage);
+        Ok("set TutorialManager.currentTutorialStage " + std::to_string(c.stage));
         Ok("call TutorialManager.SetStage()");
-        ASSERT_EQ(Shown(), stage);
+        if (c.window) Ok("call SpecializationManager.OpenWindow()");
+        ASSERT_EQ(Shown(), c.stage);
         ASSERT_TRUE(Stopped());
         Ok("call TutorialManager.Next()");
         EXPECT_EQ(Shown(), nullptr);
-        EXPECT_EQ(Stopped(), stage == 6);
-        EXPECT_EQ(Stage(), stage == 14 ? 14 : stage + 1);
-        Ok("call MainGameManager.TimeStart()");
+        EXPECT_EQ(Stopped(), c.stopped);
+        EXPECT_EQ(Stage(), c.stage == 14 ? 14 : c.stage + 1);
+        if (c.window) Ok("press SpecCard0");
+        EXPECT_FALSE(Stopped());
     }
 }
 

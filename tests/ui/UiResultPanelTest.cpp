@@ -124,11 +124,12 @@ TEST_F(UiResultPanel, RatingPaysOnlyAYesAndEitherAnswerEndsTheOffer) {
 TEST_F(UiResultPanel, TheDoubleBonusButtonIsThereOnlyWhileAnAdvertIsReady) {
     Boot();
     EndRunAt(2, false);
-    EXPECT_FALSE(Reachable("GrabBonusButton")) << "a window just opened takes no touch for half a second";
+    auto dump = Dump();
+    EXPECT_FALSE(Has(dump["buttons"], "DoubleBonusButton") || Has(dump["coveredButtons"], "DoubleBonusButton")) << "no advert is ready yet";
+    EXPECT_TRUE(Has(dump["coveredButtons"], "GrabBonusButton")) << "a window just opened takes no touch for half a second";
+    Ok("call UIManager.EnableAdBonus(true)");
     Frames(30);
     EXPECT_TRUE(Reachable("GrabBonusButton"));
-    EXPECT_FALSE(Reachable("DoubleBonusButton"));
-    Ok("call UIManager.EnableAdBonus(true)");
     EXPECT_TRUE(Reachable("DoubleBonusButton"));
 }
 
