@@ -71,6 +71,16 @@ void CheckMonster(const TuningFile& file, const MonsterUnit& m, const std::strin
     if (!(m.Chance >= 0 && m.Chance <= 1)) file.Fail(where + ".Chance", "must be from 0 to 1");
 }
 
+// The kind's clips: a walk of three pictures, an attack whose second picture is the blow (and
+// its sound), a death that stays until the body falls out of the world.
+void Animate(engine::SpriteAnimator& a, const std::string& look) {
+    a.AddClip("Walk", {look + "_0", look + "_1", look + "_2"}, 6.f, true);
+    a.AddClip("Attack", {look + "_0", look + "_attack", look + "_attack", look + "_attack"}, 12.f, false);
+    a.AddEvent("Attack", 1, "Hit");
+    a.AddClip("Death", {look + "_death"}, 1.f, false);
+    a.defaultClip = "Walk";
+}
+
 Object& MonsterTemplate(const TuningFile& file, const json& e, size_t i) {
     const std::string where = "monsters." + std::to_string(i);
     file.Require(e, "monsterType", where);
@@ -86,6 +96,7 @@ Object& MonsterTemplate(const TuningFile& file, const json& e, size_t i) {
     sr.sortingLayer = 2;
     // The portal walker is drawn facing right: it comes out of its portal toward the city.
     sr.flipX = type == MonsterType::Portal;
+    Animate(t.AddComponent<engine::SpriteAnimator>(), kind.look);
     auto& col = t.AddComponent<engine::Collider2D>();
     col.isTrigger = true;
     col.size = kind.collider;
@@ -117,7 +128,6 @@ Object& MonsterTemplate(const TuningFile& file, const json& e, size_t i) {
     auto& m = t.AddComponent<MonsterUnit>();
     file.Apply(m, e, where);
     CheckMonster(file, m, where);
-    m.look = kind.look;
     m.walkSound = SoundClip(kind.walkSound);
     m.attackSound = SoundClip("attack");
     return t;

@@ -1,7 +1,9 @@
 // The weather: its profiles from weather.json, each with its own look (a tint over the world and
-// its drops or flakes or dust), the holder the look goes under, the sun, and the camera shake.
+// an emitter of drops, flakes or dust), the holder the look goes under, the sun, and the camera shake.
 #include "content/scene/Builders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ScreenTint.h"
 #include "game/threats/CameraController.h"
 #include "game/threats/WeatherController.h"
 
@@ -13,16 +15,23 @@ using nlohmann::json;
 
 namespace {
 
+// How each kind of weather looks: a gloom over the world and what the wind carries through it.
 struct Look {
     const char* name;
-    const char* tint;
+    engine::Color tint;
     const char* particle;
-    engine::Vec2 particleSize;
+    engine::Vec2 from;  // where the emitter stands, world units
+    engine::Vec2 area;  // the box it emits in
+    float direction, spread, speedMin, speedMax, lifetime, rate, size;
+    int maxParticles;
 };
-constexpr Look kLooks[] = {
-    {"storm", "tint_storm", "rain_drop", {0.08f, 0.4f}},
-    {"snow", "tint_snow", "snow_flake", {0.22f, 0.22f}},
-    {"dust", "tint_dust", "wind_streak", {0.9f, 0.12f}},
+const Look kLooks[] = {
+    // Rain: long drops falling fast and a little aslant from above the screen.
+    {"storm", {0.10f, 0.12f, 0.22f, 0.38f}, "rain_drop", {0, 4.6f}, {15, 0.2f}, 258, 6, 10, 13, 0.9f, 110, 0.34f, 128},
+    // Snow: slow flakes drifting down, spread wide.
+    {"snow", {0.86f, 0.91f, 1.0f, 0.26f}, "snow_flake", {0, 4.4f}, {15, 0.2f}, 270, 40, 0.8f, 1.6f, 6.5f, 24, 0.22f, 192},
+    // Dust: streaks blown across from the left edge.
+    {"dust", {0.62f, 0.46f, 0.24f, 0.30f}, "wind_streak", {-7.4f, 0}, {0.2f, 8}, 0, 8, 7, 10, 2.0f, 36, 0.7f, 96},
 };
 
 const Look* FindLook(const std::string& name) {
@@ -32,16 +41,28 @@ const Look* FindLook(const std::string& name) {
 }
 
 Object& LookTemplate(const Look& look) {
-    Object& t = Current().scene.CreateTemplate(std::string("Weather_") + look.name);
-    Object& tint = MakeSprite("Tint", &t, look.tint, {0, 0}, {13.6f, 8.0f}, 40, 0);
-    tint.GetComponent<engine::SpriteRenderer>()->lit = false;
-    // A fixed scatter over the screen: the same on every copy.
-    for (int i = 0; i < 36; ++i) {
-        const float x = -6.2f + float((i * 37) % 36) * 0.35f;
-        const float y = -3.3f + float((i * 23) % 36) * 0.19f;
-        Object& p = MakeSprite("Drop" + std::to_string(i), &t, look.particle, {x, y}, look.particleSize, 41, i);
-        p.GetComponent<engine::SpriteRenderer>()->lit = false;
-    }
+    auto& scene = Current().scene;
+    Object& t = scene.CreateTemplate(std::string("Weather_") + look.name);
+    Object& tint = scene.CreateObject("Tint", &t);
+    tint.AddComponent<engine::ScreenTint>().color = look.tint;
+    Object& fall = scene.CreateObject("Particles", &t);
+    fall.transform.localPosition = {look.from.x, look.from.y, 0};
+    auto& e = fall.AddComponent<engine::ParticleEmitter>();
+    e.sprite = look.particle;
+    e.area = look.area;
+    e.direction = look.direction;
+    e.spread = look.spread;
+    e.speedMin = look.speedMin;
+    e.speedMax = look.speedMax;
+    e.lifetime = look.lifetime;
+    e.lifetimeSpread = look.lifetime * 0.15f;
+    e.rate = look.rate;
+    e.startSize = e.endSize = look.size;
+    e.startColor = {1, 1, 1, 0.9f};
+    e.endColor = {1, 1, 1, 0.5f};
+    e.maxParticles = look.maxParticles;
+    e.sortingLayer = 40;
+    e.lit = false;
     return t;
 }
 

@@ -45,7 +45,13 @@ void MonsterUnit::Reflect(engine::reflect::Builder<MonsterUnit>& b) {
 
 void MonsterUnit::Awake() {
     engine::Object& o = object();
-    animator.reset(o.GetComponent<engine::SpriteRenderer>());
+    body.reset(o.GetComponent<engine::SpriteRenderer>());
+    animator.reset(o.GetComponent<engine::SpriteAnimator>());
+    // The attack clip's hit frame strikes the sound; set here, as a copy's callbacks name the copy.
+    if (animator)
+        animator->onEvent = [this](const std::string&, const std::string& name) {
+            if (name == "Hit") AttackSound();
+        };
     source.reset(o.GetComponent<engine::AudioSource>());
     indicator.reset(o.Find("Indicator"));
     engine::Object* text = o.Find("Indicator/Text");
@@ -66,7 +72,7 @@ void MonsterUnit::AgeHit() {
     if (hitLeft_ <= 0) return;
     hitLeft_ -= Current().time.deltaTime;
     const float t = std::max(0.f, hitLeft_ / kHitShow);
-    if (animator) animator->color = {1, 1 - 0.6f * t, 1 - 0.6f * t, 1};
+    if (body) body->color = {1, 1 - 0.6f * t, 1 - 0.6f * t, 1};
     if (sparks_) {
         const float s = 1.6f - 0.8f * t;  // the sparks spread as they fade
         sparks_->transform.localScale = {s, s};
@@ -115,12 +121,8 @@ void MonsterUnit::Update() {
     if (monsterType == MonsterType::Slender) dir = isFlipped ? engine::Vec2{1, 0} : engine::Vec2{-1, 0};
     else dir = t->object().transform.position() - object().transform.position();
     object().transform.Translate(dir * (Current().time.smoothDeltaTime * MonsterSpeed), true);
-    // The walk: three pictures in turn while the monster goes.
-    if (animator && alive_ && !look.empty()) {
-        walkClock_ += Current().time.deltaTime;
-        if (walkClock_ >= 0.5f) walkClock_ = 0;
-        animator->sprite = look + "_" + std::to_string(int(walkClock_ / 0.5f * 3.f) % 3);
-    }
+    // Going again after an attack: back to the walk.
+    if (animator && alive_ && animator->current() != "Walk") animator->Play("Walk");
 }
 
 void MonsterUnit::Contact(engine::Collider2D& other) {
@@ -144,9 +146,7 @@ void MonsterUnit::OnTriggerExit(engine::Collider2D& other) {
 void MonsterUnit::SetTrigger(const std::string& name) {
     if (name == "Attack") ++attackTriggers;
     if (name == "Death") ++deathTriggers;
-    if (animator && !look.empty()) animator->sprite = look + (name == "Death" ? "_death" : "_attack");
-    // The attack pose strikes the sound; the death pose stays.
-    if (name == "Attack") AttackSound();
+    if (animator) animator->SetTrigger(name);
 }
 
 engine::Routine MonsterUnit::AttackWait() {

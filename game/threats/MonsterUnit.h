@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/threats/EnemyProfile.h"
@@ -23,7 +24,8 @@ public:
     bool IsCaptured = false;
     float currentHP = 0;
     bool isLeftSide = false;
-    engine::Ref<engine::SpriteRenderer> animator;  // the body whose pictures the triggers change
+    engine::Ref<engine::SpriteAnimator> animator;  // the body's clips: "Walk", "Attack", "Death"
+    engine::Ref<engine::SpriteRenderer> body;      // the picture a hit flashes
     bool isVisible = false;
     engine::Ref<engine::Object> indicator;
     engine::Ref<engine::Label> textIndicator;
@@ -33,8 +35,6 @@ public:
     engine::Ref<engine::Object> targetAnimation;
     bool isFlipped = false;
     bool Kamikaze = false;
-    // The body's picture name without its pose ("monster_flying"); the poses add "_0", "_attack"...
-    std::string look;
 
     // Triggers set so far, for the console and tests ("Attack", "Death").
     int attackTriggers = 0;
@@ -71,7 +71,6 @@ private:
     void ShowHit();
     void AgeHit();
     bool alive_ = true;
-    float walkClock_ = 0;
     float hitLeft_ = 0;
     engine::Ref<engine::Object> sparks_;
 };

@@ -22,6 +22,11 @@ TEST_F(BotPlay, ARunGrowsTheCityEarnsFaithEverySecondAndReachesTheNight) {
     int seconds = 0, richer = 0, windows = 0;
     double faith = -1;
     std::string lastStage;
+    // The economy on its own: a new player's city loses most runs to the waves before the night,
+    // and a cracked house stops its people's faith, so this run is left in peace by monsters and
+    // weather (their own tests and the bot's sessions cover them).
+    Ok("set EnemySpawnController.spawnCooldown 100000");
+    Ok("set LevelController.weatherCooldown 100000");
     for (int f = 0; f < 60 * 60 * 10 && !(bot.inRun() && !level->isDayTime); ++f) {
         bot.Step();
         if (!bot.inRun()) continue;
@@ -35,6 +40,7 @@ TEST_F(BotPlay, ARunGrowsTheCityEarnsFaithEverySecondAndReachesTheNight) {
     }
     ASSERT_TRUE(bot.inRun()) << bot.lastProblem();
     ASSERT_EQ(Get("LevelController.isDayTime"), "false") << "the night never came";
+    EXPECT_TRUE(bot.runs().empty()) << "the first run reached the night";
     EXPECT_EQ(Num("LevelController.countBaseStages"), delay);
     EXPECT_EQ(Num("LevelController.CurrentDifficultStage"), delay);
     EXPECT_TRUE(left && right) << "houses on both sides";

@@ -1,6 +1,8 @@
 // What one monster does: its hits on buildings, the hits it takes, its deaths, and its walk.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"
 #include "tests/threats/ThreatsFixture.h"
@@ -85,11 +87,17 @@ TEST_F(Monster, HitsFallAtContactThenAfterEveryPauseWhichTheAnomalyDoubles) {
         m->CoefAttack = 0;
         auto* house = LevelController::Instance()->mainHouse.get();
         const float hp = house->currentHP;
-        Seconds(4.5);
-        EXPECT_EQ(m->attackTriggers, c.hits) << "kamikaze " << c.kamikaze << " anomaly " << c.anomaly;
+        // A kamikaze's monster falls and is gone from the scene: count its hits while it lasts.
+        engine::Ref<MonsterUnit> held(m);
+        int hits = 0;
+        for (int f = 0; f < 270; ++f) {
+            Frames(1);
+            if (held) hits = held->attackTriggers;
+        }
+        EXPECT_EQ(hits, c.hits) << "kamikaze " << c.kamikaze << " anomaly " << c.anomaly;
         EXPECT_FLOAT_EQ(hp - house->currentHP, float(c.hits)) << "kamikaze " << c.kamikaze << " anomaly " << c.anomaly;
-        EXPECT_EQ(m->alive(), !c.kamikaze);
-        m->KillMonster();
+        EXPECT_EQ(held && held->alive(), !c.kamikaze);
+        if (held) held->KillMonster();
         Spawner()->ClearMonsters();
         Frames(1);
     }
@@ -152,6 +160,36 @@ TEST_F(Monster, APortalMonsterWithNoBuildingOnEitherSideWaitsInPlace) {
     EXPECT_FALSE(m->target);
     EXPECT_EQ(m->object().transform.position(), p);
     EXPECT_NE(m->isLeftSide, side) << "each ask flips the side it looks at";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Monster, ItWalksStrikesThenHoldsItsDeathPoseThroughItsClips) {
+    Start();
+    MonsterUnit* walker = Put(MonsterType::Slender);
+    ASSERT_TRUE(walker->animator);
+    std::set<int> frames;
+    for (int f = 0; f < 60; ++f, Frames(1)) frames.insert(walker->animator->frame());
+    EXPECT_EQ(walker->animator->current(), "Walk");
+    EXPECT_EQ(frames.size(), 3u) << "three pictures in turn while it goes";
+    MonsterUnit* m = AtMainHouse(MonsterType::Flying);
+    m->SpeedAttack = 5;
+    ASSERT_TRUE(m->animator);
+    engine::Ref<MonsterUnit> held(m);
+    Frames(2);
+    ASSERT_EQ(m->attackTriggers, 1);
+    EXPECT_EQ(m->animator->current(), "Attack");
+    Seconds(1);
+    EXPECT_EQ(m->animator->current(), "Attack") << "the blow's pose stays until the next one";
+    EXPECT_TRUE(m->animator->finished());
+    m->TakeDamage(1e6f);
+    ASSERT_EQ(m->deathTriggers, 1);
+    for (int f = 0; f < 60 && held; ++f) {
+        Frames(1);
+        if (held) EXPECT_EQ(held->animator->current(), "Death") << "frame " << f;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ScreenTint.h"
 #include "game/threats/CameraController.h"
 #include "game/threats/WeatherController.h"
 #include "game/ui/UIManager.h"
@@ -126,6 +128,35 @@ TEST_F(Weather, AShortShakeEndsALongerOneThatHasRunAsLong) {
     Call("CameraController.ToogleShake(true, 0.2)");
     Frames(2);
     EXPECT_EQ(Get("CameraController.shaking"), "false") << "all shakes share one length";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Weather, EveryEventTintsTheWorldAndItsParticlesFlyWhileItLasts) {
+    Start();
+    const std::vector<WeatherProfile*> all = W()->weatherProfiles;
+    std::set<std::string> sprites;
+    for (auto* p : all) {
+        W()->weatherProfiles = {p};
+        Call("WeatherController.SetWeather()");
+        Seconds(1);
+        ASSERT_EQ(W()->weatherParent->children().size(), 1u) << p->name;
+        engine::Object* look = W()->weatherParent->children()[0];
+        engine::Object* tint = look->Find("Tint");
+        engine::Object* fall = look->Find("Particles");
+        ASSERT_TRUE(tint && fall) << p->name;
+        EXPECT_GT(tint->GetComponent<engine::ScreenTint>()->color.a, 0) << p->name;
+        auto* e = fall->GetComponent<engine::ParticleEmitter>();
+        EXPECT_GT(e->aliveCount(), 0) << p->name;
+        sprites.insert(e->sprite);
+        Call("WeatherController.StopWeather()");
+        Frames(2);
+        EXPECT_TRUE(W()->weatherParent->children().empty()) << p->name;
+    }
+    W()->weatherProfiles = all;
+    EXPECT_EQ(sprites.size(), all.size()) << "rain, snow and dust look apart";
 }
 
 }  // namespace
