@@ -95,7 +95,7 @@ for i in 0 1 2 3; do
     for j in 0 1 2 3; do chances+=$'\n'"set EnemySpawnController.monsterPrefabs.$j.Chance $([ "$i" = "$j" ] && echo 1 || echo 0)"; done
     world "monster_${kinds[$i]}" 2 "set EnemySpawnController.spawnCooldown 2$chances"$'\n'"$run"$'\nset LevelController.MOD_Monster 3\nseconds 5'
 done
-world storm 5 "$run"$'\nseconds 3\ncall WeatherController.SetWeather()\nseconds 4'
+world storm 1 "$run"$'\nseconds 3\ncall WeatherController.SetWeather()\nseconds 4'
 skills=(balance support attack)
 for i in 0 1 2; do
     # The run's start writes the upgrades into the skills, so the skill is unlocked after it.
