@@ -305,10 +305,11 @@ void PhysicsWorld::Attach(Collider2D* c) {
 
 void PhysicsWorld::Step(float dt) {
     // What is in play now, in the scene's order; hooks below may add or remove components.
-    std::vector<Rigidbody2D*> rbs;
-    std::vector<Collider2D*> cols;
-    rbs.reserve(liveBodies_.size());
-    cols.reserve(liveColliders_.size());
+    // Reused across steps so a steady frame allocates nothing.
+    auto& rbs = stepBodies_;
+    auto& cols = stepColliders_;
+    rbs.clear();
+    cols.clear();
     for (auto* rb : liveBodies_)
         if (Usable(rb->gameObject())) rbs.push_back(rb);
     for (auto* c : liveColliders_)
@@ -350,13 +351,15 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::ReportContacts() {
     // Each trigger asks the broad phase for what lies near it, instead of testing every pair.
     struct Near : b2QueryCallback {
-        std::vector<Collider2D*> found;
+        std::vector<Collider2D*>& found;
+        explicit Near(std::vector<Collider2D*>& f) : found(f) {}
         bool ReportFixture(b2Fixture* f) override {
             found.push_back(reinterpret_cast<Collider2D*>(f->GetUserData().pointer));
             return true;
         }
-    } near;
-    std::set<std::pair<uint64_t, uint64_t>> now;
+    } near(nearFound_);
+    auto& now = touchingNow_;
+    now.clear();
     for (auto* a : colliders_) {
         if (!a->isTrigger || !a->live_.fixture || !Usable(a->gameObject())) continue;
         const b2AABB& ba = a->live_.fixture->GetAABB(0);
@@ -369,7 +372,7 @@ void PhysicsWorld::ReportContacts() {
             if (!b2TestOverlap(a->live_.fixture->GetShape(), 0, b->live_.fixture->GetShape(), 0, a->live_.fixture->GetBody()->GetTransform(),
                                b->live_.fixture->GetBody()->GetTransform()))
                 continue;
-            now.insert({std::min(a->live_.serial, b->live_.serial), std::max(a->live_.serial, b->live_.serial)});
+            now.push_back({std::min(a->live_.serial, b->live_.serial), std::max(a->live_.serial, b->live_.serial)});
         }
     }
     auto notify = [&](uint64_t sa, uint64_t sb, int kind) {
@@ -391,10 +394,20 @@ void PhysicsWorld::ReportContacts() {
         call(a.get(), b.get());
         call(b.get(), a.get());
     };
-    for (auto& p : touching_)
-        if (!now.count(p)) notify(p.first, p.second, 2);
-    for (auto& p : now) notify(p.first, p.second, touching_.count(p) ? 1 : 0);
-    touching_ = std::move(now);
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    // Both lists are sorted: exits in last step's order, then enters and stays in this step's.
+    size_t j = 0;
+    for (auto& p : touching_) {
+        while (j < now.size() && now[j] < p) ++j;
+        if (j == now.size() || now[j] != p) notify(p.first, p.second, 2);
+    }
+    j = 0;
+    for (auto& p : now) {
+        while (j < touching_.size() && touching_[j] < p) ++j;
+        notify(p.first, p.second, j < touching_.size() && touching_[j] == p ? 1 : 0);
+    }
+    std::swap(touching_, now);
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 world) const { return NewestAt(world, false); }

@@ -149,7 +149,12 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> liveBodies_;  // in the scene's order
     std::vector<Collider2D*> liveColliders_;
-    std::set<std::pair<uint64_t, uint64_t>> touching_;
+    std::vector<std::pair<uint64_t, uint64_t>> touching_;  // sorted, as of the last step
+    // Scratch kept between steps so a steady frame allocates nothing.
+    std::vector<std::pair<uint64_t, uint64_t>> touchingNow_;
+    std::vector<Collider2D*> nearFound_;
+    std::vector<Rigidbody2D*> stepBodies_;
+    std::vector<Collider2D*> stepColliders_;
     std::map<uint64_t, Collider2D*> bySerial_;
     uint64_t nextSerial_ = 1;
 };
