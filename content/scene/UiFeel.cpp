@@ -100,8 +100,8 @@ void BuildPauseButton() {
 void BuildGuards() {
     auto* guard = WindowGuard::Instance();
     auto* ui = UIManager::Instance();
-    auto* spec = SpecializationManager::Instance();
-    for (Object* w : {spec->SpecWindow.get(), ui->AirShipPanel.get(), ui->ResourcesPanel.get(), Pauser()->PausePanel.get()}) {
+    auto* cards = SpecializationManager::Instance();
+    for (Object* w : {cards->SpecWindow.get(), ui->AirShipPanel.get(), ui->ResourcesPanel.get(), Pauser()->PausePanel.get()}) {
         if (!w) continue;
         // Inside a window's frame, so the cover goes wherever the frame is drawn.
         Object* frame = w->FindDeep("Window");
@@ -132,8 +132,8 @@ void BuildWaysOut() {
     };
     auto* pause = Pauser();
     // Hidden while paused: they lie under the pause's layer or would hide the settings.
-    auto* spec = SpecializationManager::Instance();
-    if (spec->SpecWindow && spec->SpecWindow->parent()) pause->coveredWindows.emplace_back(spec->SpecWindow->parent());
+    auto* cards = SpecializationManager::Instance();
+    if (cards->SpecWindow && cards->SpecWindow->parent()) pause->coveredWindows.emplace_back(cards->SpecWindow->parent());
     if (auto& airship = UIManager::Instance()->AirShipPanel) pause->coveredWindows.push_back(airship);
 }
 

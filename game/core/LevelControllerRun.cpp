@@ -213,8 +213,8 @@ void LevelController::GameOver(bool isSleep) {
     SkillsManager::Instance()->StopSkills();
     // A run that ends under the card window takes the window with it and lets time run again;
     // no card of the dead run may start a stage.
-    if (auto* spec = SpecializationManager::Instance(); spec->isOpen()) {
-        spec->SpecWindow->SetActive(false);
+    if (auto* cards = SpecializationManager::Instance(); cards->isOpen()) {
+        cards->SpecWindow->SetActive(false);
         MainGameManager::Instance()->TimeStart();
     }
     auto* ui = UIManager::Instance();

@@ -83,8 +83,8 @@ void PauseController::ToMenu() {
     if (!isPaused) return;
     Resume();
     // The windows the run had open go with it; the run's end starts time again for the menu.
-    auto* spec = SpecializationManager::Instance();
-    if (spec->SpecWindow) spec->SpecWindow->SetActive(false);
+    auto* cards = SpecializationManager::Instance();
+    if (cards->SpecWindow) cards->SpecWindow->SetActive(false);
     auto* ui = UIManager::Instance();
     if (ui->AirShipPanel) ui->AirShipPanel->SetActive(false);
     MainGameManager::Instance()->TimeStart();
