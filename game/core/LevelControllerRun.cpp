@@ -17,6 +17,7 @@
 #include "game/threats/WeatherController.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/LossAnimation.h"
 #include "game/ui/UIManager.h"
 #include "engine/reflect/Reflect.h"
 
@@ -205,6 +206,8 @@ void LevelController::GameOver(bool isSleep) {
     if (!isRunning) return;
     isRunning = false;
     isGameOver = true;
+    // The fall is drawn from the city as it stood, before the rules below clear it.
+    if (!isSleep) LossAnimation::Instance()->CaptureCity();
     DefenceManager::Instance()->ToggleDefence(false, false);
     auto* enemies = EnemySpawnController::Instance();
     enemies->ClearMonsters();

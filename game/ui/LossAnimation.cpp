@@ -44,7 +44,6 @@ void LossAnimation::Update() {
     auto* level = LevelController::Instance();
     const bool running = level->isRunning;
     if (running && fallen_) End();  // a new run: the old city's fall is over
-    if (running && level->townPlatform) Snapshot(level->townPlatform->object());
     if (wasRunning_ && !running && !level->IsDream && enabled && !pieces_.empty()) Begin();
     wasRunning_ = running;
     if (!fallen_) return;
@@ -54,7 +53,10 @@ void LossAnimation::Update() {
     if (t >= 1) End();
 }
 
-// The city as the player sees it this frame; the fall starts from the last one seen standing.
+void LossAnimation::CaptureCity() {
+    if (auto* level = LevelController::Instance(); level->townPlatform) Snapshot(level->townPlatform->object());
+}
+
 void LossAnimation::Snapshot(engine::Object& platform) {
     pieces_.clear();
     platformPose_ = platform.transform.worldMatrix();
@@ -109,6 +111,7 @@ void LossAnimation::Begin() {
         crashSource->clip = crashClip;
         crashSource->Play();
     }
+    pieces_.clear();  // taken: a later end (a sleep) has no fall of its own
 }
 
 void LossAnimation::Step(float t) {

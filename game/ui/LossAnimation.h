@@ -22,6 +22,8 @@ public:
 
     bool playing() const { return bool(fallen_); }
     void Update() override;
+    // The city as it stands when a run is lost: the fall starts from it.
+    void CaptureCity();
 
 private:
     struct Piece {
