@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "bench/AllocCounter.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 
@@ -97,8 +99,10 @@ void CityFrame(benchmark::State& state) {
     }
     eng.Step(1.f / 60.f);
     int frame = 0;
+    uint64_t allocs = 0;
     for (auto _ : state) {
         ++frame;
+        if (frame == 600) allocs = CurrentAllocs().allocations;  // settled: every list has its size
         turn.MoveRotation(8.f * std::sin(float(frame) * 0.01f));
         for (auto& w : monsters) {
             engine::Vec3& p = w.o->transform.localPosition;
@@ -112,6 +116,7 @@ void CityFrame(benchmark::State& state) {
             }
         eng.physics.Step(1.f / 60.f);
     }
+    if (frame > 600) state.counters["allocs_per_step"] = double(CurrentAllocs().allocations - allocs) / double(frame - 600);
     state.SetLabel(std::to_string(n) + " monsters, " + std::to_string(bolts.size()) + " bolts, 16 houses on a turning platform");
 }
 BENCHMARK(CityFrame)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);

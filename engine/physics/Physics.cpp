@@ -146,7 +146,19 @@ void Collider2D::OnDestroy() {
 
 // ---- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f})), tree_(std::make_unique<b2DynamicTree>()) {}
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f})), tree_(std::make_unique<b2DynamicTree>()) {
+    // Room for a busy city from the start, so a run's lists don't grow step by step as waves come.
+    pairs_.reserve(1024);
+    freePairs_.reserve(1024);
+    touching_.reserve(512);
+    touchingNow_.reserve(512);
+    inTree_.reserve(512);
+    moved_.reserve(512);
+    stepColliders_.reserve(512);
+    stepBodies_.reserve(256);
+    switchColliders_.reserve(64);
+    switchBodies_.reserve(64);
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Forget(Collider2D* c) {
@@ -186,7 +198,10 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
     if (rb->live_.body) {
         // Colliders on this body lose their fixtures with it; they rebuild on a follower if they live on.
         for (auto* c : colliders_)
-            if (c->live_.fixture && c->live_.fixture->GetBody() == rb->live_.body) c->live_.fixture = nullptr;
+            if (c->live_.fixture && c->live_.fixture->GetBody() == rb->live_.body) {
+                c->live_.fixture = nullptr;
+                c->live_.placed = nullptr;  // a new fixture may come at the same address
+            }
         world_->DestroyBody(rb->live_.body);
     }
     rb->live_.body = nullptr;
@@ -311,6 +326,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         fd.density = 1.f;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         l.fixture = body->CreateFixture(&fd);
+        l.placed = nullptr;  // a new shape: its pairs are tested again
         l.builtScale = scale;
     }
     if (l.ownBody) {
