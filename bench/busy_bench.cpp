@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocCounter.h"
 #include "bench/BoxTwin.h"
 #include "bench/Records.h"
 #include "game/city/Building.h"
@@ -171,12 +172,15 @@ void BusyFrame(benchmark::State& state) {
     std::vector<double> frameUs, boxUs;
     int stopped = 0;
     double bolts = 0, bodies = 0;
+    uint64_t allocs = 0;
     for (auto _ : state) {
         scene.bot().Act();
         const bool running = scene.game().engine().time.timeScale != 0.f;
+        const uint64_t before = CurrentAllocs().allocations;
         auto t0 = Clock::now();
         scene.game().Frame();
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        const uint64_t made = CurrentAllocs().allocations - before;
         scene.bot().Observe();
         state.SetIterationTime(s);
         scene.Hold();
@@ -185,6 +189,7 @@ void BusyFrame(benchmark::State& state) {
             continue;
         }
         frameUs.push_back(s * 1e6);
+        allocs += made;
         twin.Sync(physics.world());
         auto b0 = Clock::now();
         twin.Step(Game::kFrame);
@@ -201,6 +206,7 @@ void BusyFrame(benchmark::State& state) {
     state.counters["storms"] = scene.storms;
     state.counters["restarts"] = scene.restarts;
     state.counters["stopped_frames"] = stopped;
+    state.counters["allocs_per_frame"] = double(allocs) / n;
     const double fp50 = Percentile(frameUs, 50), fp99 = Percentile(frameUs, 99);
     const double bp50 = Percentile(boxUs, 50), bp99 = Percentile(boxUs, 99);
     state.counters["frame_p50_us"] = fp50;
