@@ -15,6 +15,7 @@ public:
     // One step as the engine steps its world.
     void Step(float dt) { world_.Step(dt, 8, 3); }
     int bodies() const { return world_.GetBodyCount(); }
+    int contacts() const { return world_.GetContactCount(); }
 
 private:
     struct Copy {

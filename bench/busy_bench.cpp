@@ -171,7 +171,7 @@ void BusyFrame(benchmark::State& state) {
     const int towers = int(DefenceManager::Instance()->turets.size());
     std::vector<double> frameUs, boxUs;
     int stopped = 0;
-    double bolts = 0, bodies = 0;
+    double bolts = 0, bodies = 0, contacts = 0, twinContacts = 0;
     uint64_t allocs = 0;
     for (auto _ : state) {
         scene.bot().Act();
@@ -196,12 +196,17 @@ void BusyFrame(benchmark::State& state) {
         boxUs.push_back(std::chrono::duration<double>(Clock::now() - b0).count() * 1e6);
         bolts += Count().bolts;
         bodies += twin.bodies();
+        contacts += physics.world().GetContactCount();
+        twinContacts += twin.contacts();
     }
     Report(state, "end", Count());
     const double n = double(std::max<size_t>(1, frameUs.size()));
     state.counters["towers"] = towers;
     state.counters["mean_bolts"] = bolts / n;
     state.counters["bodies"] = bodies / n;
+    // Box2D's own contacts (pairs with a dynamic body) in the game's world and in the twin: the same scene.
+    state.counters["box2d_contacts"] = contacts / n;
+    state.counters["twin_contacts"] = twinContacts / n;
     state.counters["refilled"] = scene.refilled;
     state.counters["storms"] = scene.storms;
     state.counters["restarts"] = scene.restarts;
