@@ -185,9 +185,10 @@ void RunFeedback::SettleHouses(float dt) {
 
 void RunFeedback::FloatFaith(float dt) {
     auto* level = LevelController::Instance();
-    engine::Camera* cam = Current().mainCamera();
+    // Where the floats rise from, worked out only in a frame that shows one: finding the camera
+    // walks the scene.
     engine::Vec2 from{640, 300};
-    if (cam && level->mainHouse) from = cam->WorldToScreen(level->mainHouse->object().transform.position() + engine::Vec2{0, 2.6f});
+    bool placed = false;
     for (size_t i = 0; i < floatState_.size() && i < faithFloats.size(); ++i) {
         Fading& f = floatState_[i];
         LabelRef& l = faithFloats[i];
@@ -196,6 +197,11 @@ void RunFeedback::FloatFaith(float dt) {
             f.age = -1;
             l->object().SetActive(false);
             continue;
+        }
+        if (!placed) {
+            placed = true;
+            engine::Camera* cam = Current().mainCamera();
+            if (cam && level->mainHouse) from = cam->WorldToScreen(level->mainHouse->object().transform.position() + engine::Vec2{0, 2.6f});
         }
         const float t = f.age / floatSeconds;
         l->object().SetActive(true);
