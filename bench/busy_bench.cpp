@@ -4,7 +4,7 @@
 // run (BoxTwin), and the monsters' number goes 10, 40 (ten of each kind), 160.
 //
 // The scene holds through the game's own tuning, set by console: no waves, no stage end, no
-// weather but the bench's storm, houses and monsters too strong to fall. Slugs still die from any
+// weather but the bench's storm, houses and monsters too strong to fall, no attack skill. Slugs still die from any
 // hit and walkers leave by the far side, so between frames, untimed, the missing ones come again
 // by the spawner's own step and a storm that ended starts anew.
 #include <benchmark/benchmark.h>
@@ -24,6 +24,7 @@
 #include "game/threats/DefenceManager.h"
 #include "game/threats/EnemySpawnController.h"
 #include "game/threats/MonsterUnit.h"
+#include "game/threats/SkillsManager.h"
 #include "game/threats/TuretController.h"
 #include "game/threats/WeatherController.h"
 
@@ -33,10 +34,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kKinds = 4;
 constexpr const char* kKindNames[kKinds] = {"flying", "slender", "slug", "portal"};
 
-void Set(Game& game, const std::string& line) {
-    const ConsoleReply r = game.console().Execute("set " + line);
-    if (!r.ok) throw std::runtime_error("busy bench: set " + line + ": " + r.text);
+void Console(Game& game, const std::string& line) {
+    const ConsoleReply r = game.console().Execute(line);
+    if (!r.ok) throw std::runtime_error("busy bench: " + line + ": " + r.text);
 }
+void Set(Game& game, const std::string& line) { Console(game, "set " + line); }
 
 struct Census {
     std::array<int, kKinds> monsters{};  // alive and listed, by kind
@@ -120,6 +122,13 @@ private:
         }
         Set(*game_, "LevelController.mainHouse.MaxHP 1e30");
         Set(*game_, "LevelController.mainHouse.currentHP 1e30");
+        // The attack skill would bring the whole field down at once: the bot gets none.
+        auto* skills = SkillsManager::Instance();
+        for (size_t i = 0; i < skills->skillProfiles.size(); ++i) {
+            if (!skills->skillProfiles[i] || skills->skillProfiles[i]->Archetype != SkillType::Attack) continue;
+            Set(*game_, "SkillsManager.skillProfiles." + std::to_string(i) + ".SkillLevel 0");
+            Console(*game_, "call SkillsManager.ToggleInteractOne(" + std::to_string(i) + ", false)");
+        }
         for (auto& w : WeatherController::Instance()->weatherProfiles)
             if (w && w->name == "Storm") storm_ = w;
         if (!storm_) throw std::runtime_error("busy bench: no Storm among the weather");
