@@ -174,8 +174,7 @@ void Report(benchmark::State& state, const char* when, const Census& c) {
 void BusyFrame(benchmark::State& state) {
     BusyScene scene(int(state.range(0)));
     BoxTwin twin;
-    auto& physics = scene.game().engine().physics;
-    twin.Sync(physics.world());
+    twin.Sync(scene.game().engine().physics.world());
     Report(state, "start", Count());
     const int towers = int(DefenceManager::Instance()->turets.size());
     std::vector<double> frameUs, boxUs;
@@ -199,13 +198,14 @@ void BusyFrame(benchmark::State& state) {
         }
         frameUs.push_back(s * 1e6);
         allocs += made;
-        twin.Sync(physics.world());
+        b2World& world = scene.game().engine().physics.world();  // a restart makes a new game
+        twin.Sync(world);
         auto b0 = Clock::now();
         twin.Step(Game::kFrame);
         boxUs.push_back(std::chrono::duration<double>(Clock::now() - b0).count() * 1e6);
         bolts += Count().bolts;
         bodies += twin.bodies();
-        contacts += physics.world().GetContactCount();
+        contacts += world.GetContactCount();
         twinContacts += twin.contacts();
     }
     Report(state, "end", Count());
