@@ -4,14 +4,17 @@
 // run (BoxTwin), and the monsters' number goes 10, 40 (ten of each kind), 160.
 //
 // The scene holds through the game's own tuning, set by console: no waves, no stage end, no
-// weather but the bench's storm, houses and monsters too strong to fall, no attack skill. Slugs still die from any
-// hit and walkers leave by the far side, so between frames, untimed, the missing ones come again
-// by the spawner's own step and a storm that ended starts anew.
+// weather but the bench's storm, houses and monsters too strong to fall, no attack skill for the
+// bot. Slugs still die from any hit and walkers leave by the far side, so between frames, untimed,
+// the missing ones come again by the spawner's own step and a storm that ended starts anew. The
+// bot plays between frames (untimed) and keeps the platform up; frames with time stopped are not
+// counted. Each figure is over 3000 frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
