@@ -157,6 +157,8 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f
     stepColliders_.reserve(512);
     stepBodies_.reserve(256);
     switchColliders_.reserve(64);
+    entered_.reserve(128);
+    graveyard_.reserve(16);
     switchBodies_.reserve(64);
 }
 PhysicsWorld::~PhysicsWorld() = default;
@@ -178,6 +180,7 @@ void PhysicsWorld::Forget(Collider2D* c) {
             if (t.b == c) t.b = nullptr;
         }
     std::erase(colliders_, c);
+    if (telling_ && l.life) graveyard_.push_back(std::move(l.life));
     if (l.registered) std::erase(liveColliders_, c);
     l.registered = false;
 }
@@ -191,6 +194,7 @@ void PhysicsWorld::Register(Rigidbody2D* rb) {
 void PhysicsWorld::Register(Collider2D* c) {
     if (c->live_.registered || !c->gameObject()) return;
     c->live_.registered = true;
+    c->live_.life = c->lifeToken();
     InsertInOrder(liveColliders_, c);
 }
 
@@ -461,7 +465,9 @@ void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
     if (!freePairs_.empty()) {
         k = freePairs_.back();
         freePairs_.pop_back();
+        uint32_t generation = pairs_[k].generation + 1;
         pairs_[k] = Pair{};
+        pairs_[k].generation = generation;
     } else {
         k = uint32_t(pairs_.size());
         pairs_.emplace_back();
@@ -548,6 +554,7 @@ void PhysicsWorld::ReportContacts() {
     UpdateProxies();
     auto& now = touchingNow_;
     now.clear();
+    entered_.clear();
     auto overlap = [](const Collider2D* x, const Collider2D* y) {
         const b2Fixture* fx = x->live_.fixture;
         const b2Fixture* fy = y->live_.fixture;
@@ -572,15 +579,38 @@ void PhysicsWorld::ReportContacts() {
                 if (!p.touching && b->isTrigger) p.touching = overlap(b, a);
             }
         }
-        if (!p.touching) continue;
-        if (a->live_.serial < b->live_.serial) now.push_back({a->live_.serial, b->live_.serial, a, b});
-        else now.push_back({b->live_.serial, a->live_.serial, b, a});
+        bool before = p.touchedLast;
+        p.touchedLast = p.touching;
+        if (!p.touching || before) continue;  // those still touching come from last step's list
+        if (a->live_.serial > b->live_.serial) std::swap(a, b);
+        entered_.push_back({a->live_.serial, b->live_.serial, a, b, a->live_.life.get(), b->live_.life.get(), k, p.generation, 0});
     }
-    auto notify = [&](const Touch& t, int kind) {
-        if (!t.a || !t.b) return;
-        Ref<Collider2D> a(t.a), b(t.b);
+    // Still touching: its pair is the same one and says so.
+    auto still = [&](const Touch& t) {
+        const Pair& p = pairs_[t.pair];
+        return p.a && p.generation == t.generation && p.touching;
+    };
+    // This step's list in the colliders' order: last step's that still touch (in order already),
+    // merged with the new ones.
+    std::sort(entered_.begin(), entered_.end());
+    size_t e = 0;
+    for (Touch& t : touching_) {
+        t.kind = still(t) ? 1 : 2;
+        if (t.kind == 2) continue;
+        while (e < entered_.size() && entered_[e] < t) now.push_back(entered_[e++]);
+        now.push_back(t);
+    }
+    while (e < entered_.size()) now.push_back(entered_[e++]);
+
+    auto notify = [&](const Touch& t) {
+        const int kind = t.kind;
+        Collider2D* a = t.a;  // a hook that destroys a collider at once clears it from the lists (Forget)
+        Collider2D* b = t.b;
+        if (!a || !b) return;
+        const Life* la = t.lifeA;
+        const Life* lb = t.lifeB;
         auto call = [&](Collider2D* self, Collider2D* other) {
-            if (!self || !other) return;
+            if (!la->alive || !lb->alive) return;
             Object& o = self->object();
             for (size_t k = 0; k < o.components().size(); ++k) {
                 Component* comp = o.components()[k].get();
@@ -588,26 +618,19 @@ void PhysicsWorld::ReportContacts() {
                 if (kind == 0) comp->OnTriggerEnter(*other);
                 else if (kind == 1) comp->OnTriggerStay(*other);
                 else comp->OnTriggerExit(*other);
-                if (!a || !b) return;
+                if (!la->alive || !lb->alive) return;
             }
         };
-        call(a.get(), b.get());
-        call(b.get(), a.get());
+        call(a, b);
+        call(b, a);
     };
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    // Both lists are sorted: exits in last step's order, then enters and stays in this step's.
-    // A hook that destroys a collider at once clears its name from both (Forget).
-    size_t j = 0;
-    for (size_t i = 0; i < touching_.size(); ++i) {
-        while (j < now.size() && now[j] < touching_[i]) ++j;
-        if (j == now.size() || !(now[j] == touching_[i])) notify(touching_[i], 2);
-    }
-    j = 0;
-    for (size_t i = 0; i < now.size(); ++i) {
-        while (j < touching_.size() && touching_[j] < now[i]) ++j;
-        notify(now[i], j < touching_.size() && touching_[j] == now[i] ? 1 : 0);
-    }
+    telling_ = true;
+    // Exits in last step's order, then enters and stays in this step's.
+    for (size_t i = 0; i < touching_.size(); ++i)
+        if (touching_[i].kind == 2) notify(touching_[i]);
+    for (size_t i = 0; i < now.size(); ++i) notify(now[i]);
+    telling_ = false;
+    graveyard_.clear();
     std::swap(touching_, now);
 }
 

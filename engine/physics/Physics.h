@@ -134,6 +134,7 @@ private:
         const b2Fixture* placed = nullptr;  // and the fixture it had then
         uint32_t firstPair = ~0u;  // its candidate pairs: a list threaded through the world's pairs
         uint32_t pairCount = 0;
+        std::shared_ptr<Life> life;  // held so contacts can tell it was destroyed by a hook
     } live_;
 };
 
@@ -166,14 +167,20 @@ private:
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         uint32_t nextA = ~0u, prevA = ~0u, nextB = ~0u, prevB = ~0u;
-        bool tested = false;  // touching holds the exact test as of the last step
+        uint32_t generation = 0;  // a slot used again is another pair
+        bool tested = false;      // touching holds the exact test as of the last step
         bool touching = false;
+        bool touchedLast = false;  // touching at the step before
     };
     // A pair touching at a step, by the colliders' serials (the order contacts are told in).
     struct Touch {
         uint64_t first, second;
         Collider2D* a;  // nothing once destroyed: a destroyed collider is told nothing more
         Collider2D* b;
+        Life* lifeA;  // valid while a is, and through the hooks of the step that destroyed it
+        Life* lifeB;
+        uint32_t pair, generation;
+        int kind;  // as told this step: 0 enter, 1 stay, 2 exit
         bool operator<(const Touch& o) const { return first != o.first ? first < o.first : second < o.second; }
         bool operator==(const Touch& o) const { return first == o.first && second == o.second; }
     };
@@ -196,6 +203,9 @@ private:
     std::vector<Touch> touching_;  // sorted, as of the last step
     // Scratch kept between steps so a steady frame allocates nothing.
     std::vector<Touch> touchingNow_;
+    std::vector<Touch> entered_;
+    std::vector<std::shared_ptr<Life>> graveyard_;  // of colliders destroyed while contacts are told
+    bool telling_ = false;
     std::vector<Rigidbody2D*> stepBodies_;
     std::vector<Collider2D*> stepColliders_;
     // Those whose Box2D body is on when it should be off or the other way round.
