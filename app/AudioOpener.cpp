@@ -1,23 +1,31 @@
 #include "app/AudioOpener.h"
 
-#include <chrono>
+#include <SDL.h>
 
 #include "engine/audio/MixerBackend.h"
 
-AudioOpener::AudioOpener()
-    : opening_(std::async(std::launch::async, [] {
-          Opened o;
-          o.mixer = engine::MixerBackend::Open(&o.error);
-          return o;
-      })) {}
+int AudioOpener::Open(void* self) {
+    auto* o = static_cast<AudioOpener*>(self);
+    o->mixer_ = engine::MixerBackend::Open(&o->error_);
+    o->opened_.store(true, std::memory_order_release);
+    return 0;
+}
 
-AudioOpener::~AudioOpener() = default;  // the future waits for the thread
+AudioOpener::AudioOpener() {
+    thread_ = SDL_CreateThread(&AudioOpener::Open, "veldrake-audio", this);
+    if (!thread_) Open(this);  // no thread to spare: open it here
+}
+
+AudioOpener::~AudioOpener() {
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+}
 
 bool AudioOpener::Attach(engine::AudioSystem& audio) {
     if (settled_) return true;
-    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    Opened o = opening_.get();
+    if (!opened_.load(std::memory_order_acquire)) return false;
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+    thread_ = nullptr;
     settled_ = true;
-    if (o.mixer) audio.SetBackend(std::move(o.mixer));  // else Open has said why there is no sound
+    if (mixer_) audio.SetBackend(std::move(mixer_));  // else Open has said why there is no sound
     return true;
 }

@@ -2,10 +2,11 @@
 // The sound device opens on a thread of its own while the window comes up, so neither the audio
 // driver nor the mixer's start holds back the first frame. The game takes the mixer between two
 // frames once it is open, and plays silent when it never opens.
-#include <future>
+#include <atomic>
 #include <memory>
 #include <string>
 
+struct SDL_Thread;
 namespace engine {
 class AudioSystem;
 class MixerBackend;
@@ -15,7 +16,7 @@ class AudioOpener {
 public:
     // Starts opening at once; the video subsystem must already be up (SDL starts the events it shares).
     AudioOpener();
-    ~AudioOpener();
+    ~AudioOpener();  // waits for the opening to end
     AudioOpener(const AudioOpener&) = delete;
     AudioOpener& operator=(const AudioOpener&) = delete;
 
@@ -24,10 +25,10 @@ public:
     bool Attach(engine::AudioSystem& audio);
 
 private:
-    struct Opened {
-        std::unique_ptr<engine::MixerBackend> mixer;
-        std::string error;
-    };
-    std::future<Opened> opening_;
+    static int Open(void* self);
+    SDL_Thread* thread_ = nullptr;  // an SDL thread, so SDL's own per-thread state goes with it
+    std::atomic<bool> opened_{false};
+    std::unique_ptr<engine::MixerBackend> mixer_;
+    std::string error_;
     bool settled_ = false;
 };
