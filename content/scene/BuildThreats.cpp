@@ -100,6 +100,7 @@ Object& MonsterTemplate(const TuningFile& file, const json& e, size_t i) {
     auto& col = t.AddComponent<engine::Collider2D>();
     col.isTrigger = true;
     col.size = kind.collider;
+    col.layer = kMonsterLayer;
     auto& body = t.AddComponent<engine::Rigidbody2D>();
     body.bodyType = engine::BodyType::Kinematic;
     auto& source = t.AddComponent<engine::AudioSource>();
@@ -216,6 +217,7 @@ void BuildThreats(const std::string& contentDir) {
     auto* spawner = EnemySpawnController::Instance();
     monsters.Apply(*spawner, monsters.Require(monsters.root(), "EnemySpawnController", "top"), "EnemySpawnController");
     if (!(spawner->spawnCooldown > 0)) monsters.Fail("EnemySpawnController.spawnCooldown", "must be above 0");
+    Current().physics.IgnoreLayerCollision(kMonsterLayer, kMonsterLayer);
     const json& list = monsters.Require(monsters.root(), "monsters", "top");
     if (!list.is_array() || list.empty()) monsters.Fail("monsters", "expected at least one monster template");
     for (size_t i = 0; i < list.size(); ++i)

@@ -44,6 +44,8 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Whether the type has a Start or an Update of its own: the frame visits only those.
     virtual bool Ticks() const { return true; }
+    // Whether the type has a trigger hook of its own: physics tracks only pairs someone hears.
+    virtual bool HearsTriggers() const { return true; }
     // Console description of this component's type, or nothing.
     virtual const reflect::TypeInfo* Type() const { return nullptr; }
 
@@ -84,6 +86,11 @@ public:
     bool Ticks() const override {
         using Hook = void (Component::*)();
         return !std::is_same_v<decltype(&T::Update), Hook> || !std::is_same_v<decltype(&T::Start), Hook>;
+    }
+    bool HearsTriggers() const override {
+        using Hook = void (Component::*)(Collider2D&);
+        return !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> || !std::is_same_v<decltype(&T::OnTriggerStay), Hook> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
     }
     const reflect::TypeInfo* Type() const override {
         if constexpr (requires { &T::Reflect; }) return &reflect::TypeOf<T>();

@@ -109,6 +109,7 @@ void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->ticks_ = raw->Ticks();
+    if (raw->HearsTriggers()) ++hearers_;
     components_.push_back(std::move(c));
     scene_->Touch();
     if (raw->ticks_) scene_->AddTicker(this);

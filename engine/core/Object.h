@@ -95,6 +95,8 @@ public:
         for (auto* ch : children_) ch->GetComponentsInChildren(out);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Some component here has trigger hooks of its own (enabled or not).
+    bool hearsTriggers() const { return hearers_ > 0; }
 
     Scene& scene() const { return *scene_; }
     const std::shared_ptr<Life>& lifeToken() const { return life_; }
@@ -113,6 +115,7 @@ private:
     bool template_ = false;
     bool destroyPending_ = false;
     bool ticks_ = false;  // on the scene's list of objects the frame visits
+    int hearers_ = 0;     // its components with trigger hooks of their own, enabled or not
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -18,6 +20,8 @@ constexpr float kMinMass = 1e-4f;
 b2BodyType ToBox2d(BodyType t) {
     return t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Static ? b2_staticBody : b2_kinematicBody;
 }
+
+int LayerOf(const Collider2D* c) { return c->layer >= 0 && c->layer < PhysicsWorld::kLayers ? c->layer : 0; }
 
 bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
 
@@ -327,6 +331,10 @@ void PhysicsWorld::Attach(Collider2D* c) {
             fd.shape = &circle;
         }
         fd.isSensor = c->isTrigger;
+        fd.filter.categoryBits = uint16(1u << LayerOf(c));
+        fd.filter.maskBits = uint16(~ignored_[LayerOf(c)]);
+        l.filterLayer = LayerOf(c);
+        l.filterMatrix = matrix_;
         fd.density = 1.f;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         l.fixture = body->CreateFixture(&fd);
@@ -376,6 +384,7 @@ void PhysicsWorld::Step(float dt) {
             colliders_.push_back(c);
         }
         Attach(c);
+        if (c->live_.fixture && (c->live_.filterLayer != LayerOf(c) || c->live_.filterMatrix != matrix_)) SyncFilter(c);
     }
     // Type, gravity and mass as set now (the colliders just made reweigh a body), then waiting pushes.
     for (auto* rb : rbs) Settle(rb);
@@ -403,6 +412,46 @@ void PhysicsWorld::Step(float dt) {
     // Followers of moved parents (houses on the turning platform) catch up before contacts are read.
     for (auto* c : cols) Attach(c);
     ReportContacts();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers)
+        throw std::out_of_range("collision layers run from 0 to " + std::to_string(kLayers - 1) + ", not " + std::to_string(a < 0 || a >= kLayers ? a : b));
+    uint16_t bitA = uint16_t(1u << a), bitB = uint16_t(1u << b);
+    uint16_t oldA = ignored_[a], oldB = ignored_[b];
+    if (ignore) {
+        ignored_[a] |= bitB;
+        ignored_[b] |= bitA;
+    } else {
+        ignored_[a] &= uint16_t(~bitB);
+        ignored_[b] &= uint16_t(~bitA);
+    }
+    if (ignored_[a] != oldA || ignored_[b] != oldB) ++matrix_;
+}
+
+bool PhysicsWorld::IsLayerCollisionIgnored(int a, int b) const {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return false;
+    return (ignored_[a] >> b) & 1u;
+}
+
+bool PhysicsWorld::Tracks(const Collider2D* a, const Collider2D* b) const {
+    if ((ignored_[LayerOf(a)] >> LayerOf(b)) & 1u) return false;
+    return a->gameObject()->hearsTriggers() || b->gameObject()->hearsTriggers();
+}
+
+void PhysicsWorld::SyncFilter(Collider2D* c) {
+    auto& l = c->live_;
+    b2Filter f = l.fixture->GetFilterData();
+    uint16 category = uint16(1u << LayerOf(c));
+    uint16 mask = uint16(~ignored_[LayerOf(c)]);
+    // Refiltering drops the fixture's Box2D contacts: only when the filter really changes.
+    if (f.categoryBits != category || f.maskBits != mask) {
+        f.categoryBits = category;
+        f.maskBits = mask;
+        l.fixture->SetFilterData(f);
+    }
+    l.filterLayer = LayerOf(c);
+    l.filterMatrix = matrix_;
 }
 
 void PhysicsWorld::SwitchBodies() {
@@ -514,7 +563,9 @@ void PhysicsWorld::UpdateProxies() {
         const float now[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
         const b2Transform& xf = l.fixture->GetBody()->GetTransform();
         const float pose[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
-        bool look = l.proxyTrigger != c->isTrigger;
+        const bool hears = c->object().hearsTriggers();
+        // Being a trigger, being heard or its layers changing changes which pairs it has.
+        bool look = l.proxyTrigger != c->isTrigger || l.proxyHears != hears || l.proxyLayer != LayerOf(c) || l.proxyMatrix != matrix_;
         // Whatever an exact test reads: its box, its body's pose, its shape, being a trigger.
         if (look || l.proxy < 0 || l.placed != l.fixture || std::memcmp(now, l.box, sizeof now) != 0 || std::memcmp(pose, l.pose, sizeof pose) != 0) {
             l.moved = stamp_;
@@ -532,6 +583,9 @@ void PhysicsWorld::UpdateProxies() {
         }
         std::memcpy(l.box, now, sizeof now);
         l.proxyTrigger = c->isTrigger;
+        l.proxyHears = hears;
+        l.proxyLayer = LayerOf(c);
+        l.proxyMatrix = matrix_;
         if (look) moved_.push_back(c);
     }
     struct Neighbours {
@@ -539,7 +593,8 @@ void PhysicsWorld::UpdateProxies() {
         Collider2D* self = nullptr;
         bool QueryCallback(int32 proxy) {
             auto* other = static_cast<Collider2D*>(world.tree_->GetUserData(proxy));
-            if (other != self && other->gameObject() != self->gameObject() && (self->isTrigger || other->isTrigger))
+            if (other != self && other->gameObject() != self->gameObject() && (self->isTrigger || other->isTrigger) &&
+                world.Tracks(self, other))
                 world.AddPair(self, other);
             return true;
         }
@@ -565,7 +620,7 @@ void PhysicsWorld::ReportContacts() {
         Collider2D* a = p.a;
         Collider2D* b = p.b;
         if (!a) continue;
-        if ((!a->isTrigger && !b->isTrigger) || !b2TestOverlap(tree_->GetFatAABB(a->live_.proxy), tree_->GetFatAABB(b->live_.proxy))) {
+        if ((!a->isTrigger && !b->isTrigger) || !Tracks(a, b) || !b2TestOverlap(tree_->GetFatAABB(a->live_.proxy), tree_->GetFatAABB(b->live_.proxy))) {
             RemovePair(k);
             continue;
         }

@@ -90,6 +90,9 @@ public:
     bool isTrigger = false;
     // False keeps the collider out of the touch query (zones that overlap what a finger presses).
     bool touchable = true;
+    // Its collision layer, 0 to PhysicsWorld::kLayers - 1 (others count as 0): the world's layer
+    // matrix says which layers never touch, as triggers or as solids.
+    int layer = 0;
 
     Rigidbody2D* attachedRigidbody() const;
     // The middle of its shape in the world (as of the last physics step once it has one).
@@ -128,6 +131,11 @@ private:
         uint32_t treeSlot = 0;  // its place in the world's list of colliders in the broad phase
         float box[4] = {0, 0, 0, 0};
         bool proxyTrigger = false;
+        bool proxyHears = false;     // whether its object heard triggers when it last looked for pairs
+        int proxyLayer = 0;          // and the layer it was on
+        uint64_t proxyMatrix = 0;    // and the layer matrix's version
+        int filterLayer = 0;         // the layer and matrix version its fixture's Box2D filter was made for
+        uint64_t filterMatrix = 0;
         uint64_t seen = 0;   // the step that last found it usable
         uint64_t moved = 0;  // the step its shape last moved (or changed, or stopped or began being a trigger)
         float pose[4] = {0, 0, 0, 0};       // its body's transform as of that step
@@ -159,6 +167,17 @@ public:
     // Gives a made body its component's type, gravity scale and mass, then the pushes that waited for it.
     void Settle(Rigidbody2D* rb);
     b2World& world() { return *world_; }
+
+    static constexpr int kLayers = 16;  // as many as Box2D's filter bits
+    // Colliders on layers a and b (either way round) are never paired: no trigger hooks, no solid
+    // contact. Takes effect at the next step; a pair touching then is told Exit. Layers outside
+    // 0..kLayers-1 are refused with std::out_of_range.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool IsLayerCollisionIgnored(int a, int b) const;
+    // Candidate pairs the trigger broad phase holds now (those someone hears on a layer pair that
+    // meets), and the pairs touching as of the last step.
+    size_t trackedPairs() const { return pairs_.size() - freePairs_.size(); }
+    size_t touchingPairs() const { return touching_.size(); }
 
 private:
     // Two colliders whose broad-phase boxes overlap, one of them a trigger: worth an exact test.
@@ -194,6 +213,9 @@ private:
     void Unlink(uint32_t k, Collider2D* c);
     void RemoveProxy(Collider2D* c);
     void ReportContacts();
+    // Whether a pair of these two is worth keeping: someone hears it and their layers meet.
+    bool Tracks(const Collider2D* a, const Collider2D* b) const;
+    void SyncFilter(Collider2D* c);
     Collider2D* NewestAt(Vec2 world, bool touchOnly) const;
     std::unique_ptr<b2World> world_;
     std::vector<Collider2D*> colliders_;  // as first seen in a step: the serials' order
@@ -219,6 +241,8 @@ private:
     std::vector<Pair> pairs_;
     std::vector<uint32_t> freePairs_;
     uint64_t stamp_ = 0;
+    uint16_t ignored_[kLayers] = {};  // per layer, the layers it never meets, as bits
+    uint64_t matrix_ = 0;             // the layer matrix's version: bumped by each change
     uint64_t nextSerial_ = 1;
     uint64_t nextBodySerial_ = 1;
 };

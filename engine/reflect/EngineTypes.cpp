@@ -49,7 +49,8 @@ void Collider2D::Reflect(reflect::Builder<Collider2D>& b) {
     b.field("isTrigger", &Collider2D::isTrigger)
         .field("size", &Collider2D::size)
         .field("offset", &Collider2D::offset)
-        .field("touchable", &Collider2D::touchable);
+        .field("touchable", &Collider2D::touchable)
+        .field("layer", &Collider2D::layer);
 }
 void Camera::Reflect(reflect::Builder<Camera>& b) {
     b.field("orthographicSize", &Camera::orthographicSize).field("offset", &Camera::offset);

@@ -13,6 +13,10 @@
 
 class Building;
 
+// The collision layer monsters live on: it ignores itself, since a monster does nothing to another
+// and a crowd stacked on one building would otherwise be told every pair of itself each step.
+inline constexpr int kMonsterLayer = 1;
+
 class MonsterUnit : public engine::Behaviour<MonsterUnit, EnemyProfile> {
 public:
     static void Reflect(engine::reflect::Builder<MonsterUnit>& b);
