@@ -183,6 +183,7 @@ void BusyFrame(benchmark::State& state) {
     std::vector<double> frameUs, boxUs;
     int stopped = 0;
     double bolts = 0, bodies = 0, contacts = 0, twinContacts = 0;
+    double trackedPairs = 0, touchingPairs = 0;  // the engine's trigger pairs: kept, and touching
     uint64_t allocs = 0;
     for (auto _ : state) {
         scene.bot().Act();
@@ -210,6 +211,8 @@ void BusyFrame(benchmark::State& state) {
         bodies += twin.bodies();
         contacts += world.GetContactCount();
         twinContacts += twin.contacts();
+        trackedPairs += double(scene.game().engine().physics.trackedPairs());
+        touchingPairs += double(scene.game().engine().physics.touchingPairs());
     }
     Report(state, "end", Count());
     const double n = double(std::max<size_t>(1, frameUs.size()));
@@ -219,6 +222,8 @@ void BusyFrame(benchmark::State& state) {
     // Box2D's own contacts (pairs with a dynamic body) in the game's world and in the twin: the same scene.
     state.counters["box2d_contacts"] = contacts / n;
     state.counters["twin_contacts"] = twinContacts / n;
+    state.counters["tracked_pairs"] = trackedPairs / n;
+    state.counters["touching_pairs"] = touchingPairs / n;
     state.counters["refilled"] = scene.refilled;
     state.counters["storms"] = scene.storms;
     state.counters["restarts"] = scene.restarts;

@@ -193,3 +193,23 @@ TEST_F(Monster, ItWalksStrikesThenHoldsItsDeathPoseThroughItsClips) {
 }
 
 }  // namespace
+
+// Monsters stacked on one building each touch it, but not each other: their layer ignores itself,
+// so the physics keeps no pair between them.
+TEST_F(Monster, MonstersStackedOnABuildingMakeNoContactsBetweenThemselves) {
+    Start();
+    auto& physics = engine::Current().physics;
+    Frames(2);
+    const size_t alone = physics.touchingPairs();
+    MonsterUnit* first = AtMainHouse(MonsterType::Flying);
+    Frames(2);
+    const size_t one = physics.touchingPairs();
+    ASSERT_GT(one, alone) << "the monster touches its building";
+    MonsterUnit* second = AtMainHouse(MonsterType::Flying);
+    Frames(2);
+    EXPECT_EQ(first->object().GetComponent<engine::Collider2D>()->layer, kMonsterLayer);
+    EXPECT_TRUE(physics.IsLayerCollisionIgnored(kMonsterLayer, kMonsterLayer));
+    EXPECT_EQ(physics.touchingPairs(), one + (one - alone)) << "the second adds its own contacts and none with the first";
+    EXPECT_GE(first->attackTriggers, 1);
+    EXPECT_GE(second->attackTriggers, 1);
+}
