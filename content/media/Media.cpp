@@ -59,8 +59,8 @@ int Media::DefaultThreads() {
     return int(std::clamp(n == 0 ? 2u : n, 1u, 4u));
 }
 
-void Media::Start(const std::vector<std::string>& firstSprites, int threads) {
-    art_->Prioritize(firstSprites);
+void Media::Start(const std::vector<std::string>& firstSprites, int threads, size_t holdSprites) {
+    art_->Prioritize(firstSprites, holdSprites);
     // Every clip is held: the mixer converts each once and keeps its own copy.
     sound_->Prioritize(ClipNames());
     // The first screens' sprites take most workers; one starts on the music at once, since the
