@@ -44,7 +44,10 @@ MixerBackend::~MixerBackend() {
 }
 
 Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip, bool* pending) {
-    if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.chunk;
+    if (auto it = chunks_.find(clip.name); it != chunks_.end()) {
+        it->second.used = ++uses_;
+        return it->second.chunk;
+    }
     if (clip.samples) {
         std::shared_ptr<const Pcm> pcm;
         MediaState state = clip.samples(pcm);
@@ -53,7 +56,13 @@ Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip, bool* pending) {
             return nullptr;  // not remembered: asked again
         }
         chunks_[clip.name];
-        return state == MediaState::Ready && pcm ? Convert(clip.name, *pcm) : nullptr;
+        if (state != MediaState::Ready || !pcm) return nullptr;
+        // Room first, so an old theme goes before the new one is converted beside it.
+        size_t estimate = pcm->samples.size() * sizeof(int16_t) * size_t(outChannels_) * size_t(frequency_) / size_t(std::max(1, pcm->sampleRate));
+        Trim(clip.name, estimate);
+        Mix_Chunk* made = Convert(clip.name, *pcm);
+        if (made) chunks_[clip.name].again = true;
+        return made;
     }
     chunks_[clip.name];  // a clip that gives nothing is asked once
     if (!clip.synthesize) return nullptr;
@@ -77,7 +86,31 @@ Mix_Chunk* MixerBackend::Convert(const std::string& name, const Pcm& pcm) {
         c.data.resize(size_t(cvt.len_cvt));
     }
     c.chunk = Mix_QuickLoad_RAW(c.data.data(), Uint32(c.data.size()));
+    c.used = ++uses_;
     return c.chunk;
+}
+
+size_t MixerBackend::chunkBytes() const {
+    size_t n = 0;
+    for (auto& [name, c] : chunks_) n += c.data.capacity();
+    return n;
+}
+
+void MixerBackend::Trim(const std::string& keep, size_t incoming) {
+    for (size_t total = chunkBytes(); total + incoming > chunkBudget;) {
+        auto victim = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            const Chunk& c = it->second;
+            if (!c.again || !c.chunk || it->first == keep || (victim != chunks_.end() && victim->second.used <= c.used)) continue;
+            bool playing = false;
+            for (int ch = 0; ch < kChannels && !playing; ++ch) playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c.chunk;
+            if (!playing) victim = it;
+        }
+        if (victim == chunks_.end()) return;  // all of it is playing
+        total -= victim->second.data.capacity();
+        Mix_FreeChunk(victim->second.chunk);
+        chunks_.erase(victim);  // asked for again at its next play
+    }
 }
 
 int MixerBackend::FreeChannel() {

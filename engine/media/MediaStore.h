@@ -224,7 +224,7 @@ private:
         }
         std::vector<uint8_t> bytes;
         auto value = std::make_shared<T>();
-        bool read = cache_.Read(e.name, e.key, bytes) && Decode(bytes, *value);
+        bool read = Load(cache_, e.name, e.key, *value);
         bool written = false;
         if (!read) {
             *value = e.make();
