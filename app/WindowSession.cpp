@@ -90,9 +90,9 @@ WindowSession::~WindowSession() {
             for (const std::string& n : renderer_.ResidentSprites()) std::fprintf(stderr, "veldrake: resident: %s\n", n.c_str());
         std::fprintf(stderr,
                      "veldrake: textures: resident at most %.1f MB (sprites %.1f MB, text %.1f MB), budget %.1f MB; %zu sprite uploads, %zu ahead of their draw, "
-                     "%zu after a drop, %zu drops, %zu over the budget; art held at most %.1f MB, sound held at most %.1f MB\n",
+                     "%zu after a drop, %zu drops, %zu over the budget; art held at most %.1f MB, sound held at most %.1f MB; malloc grew %.1f MB while the renderer was made\n",
                      mb(t.peakResident), mb(t.peakSprites), mb(t.peakText), mb(renderer_.textureBudget), t.uploads, t.uploadsAhead, t.reloads, t.drops,
-                     t.overBudget, mb(peakArtHeld_), mb(peakSoundHeld_));
+                     t.overBudget, mb(peakArtHeld_), mb(peakSoundHeld_), mb(renderer_.creationHeap()));
     }
 }
 

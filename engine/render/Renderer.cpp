@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +43,16 @@ T* Enabled(const Object& o) {
     return c && c->enabled ? c : nullptr;
 }
 
+// All malloc holds now (glibc), the C libraries' and drivers' included; 0 where it can't be told.
+size_t MallocHeld() {
+#if defined(__GLIBC__)
+    struct mallinfo2 mi = mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+#else
+    return 0;
+#endif
+}
+
 Rect Shifted(Rect r, Vec2 s) { return {r.x + s.x, r.y + s.y, r.w, r.h}; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -65,6 +78,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(std::string* error) {
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
     heap::DriverScope driver;  // the GL context, its shaders and the frame texture
+    const size_t before = MallocHeld();
     r->window_ = window;
     r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -76,6 +90,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, std::str
     SDL_SetTextureScaleMode(r->frame_, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(r->frame_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    r->creationHeap_ = MallocHeld() - std::min(before, MallocHeld());
     r->text_ = std::make_unique<TextCache>(r->renderer_);
     r->text_->makeRoom = [p = r.get()](size_t bytes) { p->MakeRoom(bytes); };
     return r;

@@ -106,6 +106,8 @@ public:
         size_t overBudget = 0;    // uploads that found no room (one frame drawing more than the budget)
     };
     const TextureStats& textureStats() const { return stats_; }
+    // What malloc gained while the window's renderer was made: the GL driver's start (glibc; else 0).
+    size_t creationHeap() const { return creationHeap_; }
 
 private:
     Renderer() = default;
@@ -164,6 +166,7 @@ private:
     std::vector<const UiImage*> imageList_;
     std::vector<const SpriteAnimator*> animatorList_;
     uint64_t drawCount_ = 0;  // frames drawn
+    size_t creationHeap_ = 0;
     std::string aheadWaiting_;  // asked ahead of its draw and still being read back
     TextureStats stats_;
     std::vector<Item> items_;
