@@ -67,6 +67,7 @@ private:
 
     std::unordered_map<std::string, Chunk> chunks_;  // by clip name; a clip that gives no samples stays empty
     int voiceOn_[kChannels];
+    Mix_Chunk* chunkOn_[kChannels] = {};  // what each channel was last started with
     unsigned long long started_[kChannels] = {};  // play order, to find the oldest sound
     unsigned long long starts_ = 0;
     int serial_ = 0;
