@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
@@ -22,6 +23,7 @@ void Scene::Clear() {
         }
     }
     objects_.clear();
+    for (auto& r : registries_) r->list.clear();
     tickers_.clear();
     ++tickersVersion_;
     Touch();
@@ -96,6 +98,8 @@ void Scene::DestroyNow(Object* o) {
     o->life_->alive = false;
     for (auto& c : o->components_) {
         c->life_->alive = false;
+        if (!o->template_)
+            for (auto& r : registries_) r->dirty = r->dirty || r->matches(c.get());
         if (HasCurrent()) Current().scheduler.StopAll(c.get());
         if (c->hooked_) {
             c->hooked_ = false;
@@ -115,9 +119,42 @@ void Scene::FlushDestroyed() {
         pendingDestroy_.clear();
         for (Object* o : batch) DestroyNow(o);
         std::erase_if(tickers_, [](const Object* o) { return !o->life_->alive; });
+        for (auto& r : registries_)
+            if (std::exchange(r->dirty, false)) std::erase_if(r->list, [](const Component* c) { return !c->object_->life_->alive; });
         ++tickersVersion_;
         Touch();
         std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_->alive; });
+    }
+}
+
+const std::vector<Component*>& Scene::AddRegistry(uint32_t type, bool (*matches)(Component*)) {
+    if (type >= registryOf_.size()) registryOf_.resize(type + 1, -1);
+    registryOf_[type] = int32_t(registries_.size());
+    auto r = std::make_unique<Registry>();
+    r->matches = matches;
+    for (auto& o : objects_) {
+        if (o->template_ || !o->life_->alive) continue;
+        for (auto& c : o->components_)
+            if (matches(c.get())) r->list.push_back(c.get());
+    }
+    registries_.push_back(std::move(r));
+    return registries_.back()->list;
+}
+
+void Scene::Register(Component* c) {
+    const Object& o = *c->object_;
+    if (o.template_ || !o.life_->alive) return;
+    for (auto& r : registries_) {
+        if (!r->matches(c)) continue;
+        auto& list = r->list;
+        // Scene order: the object's creation, then the component's place on it.
+        auto before = [](const Component* a, const Component* b) {
+            const uint64_t ia = a->object_->id_, ib = b->object_->id_;
+            return ia != ib ? ia < ib : a->order_ < b->order_;
+        };
+        // Almost always the newest; a copy's parent gets its parts after its children's.
+        if (list.empty() || before(list.back(), c)) list.push_back(c);
+        else list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
     }
 }
 
