@@ -57,6 +57,8 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
     dst.transform.localPosition = src.transform.localPosition;
     dst.transform.localRotation = src.transform.localRotation;
     dst.transform.localScale = src.transform.localScale;
+    dst.children_.reserve(src.children_.size());
+    dst.components_.reserve(src.components_.size());
     // Children first, so that a component's creation hook finds its parts by name.
     for (Object* ch : src.children_) {
         Object& copy = CreateObject(ch->name, &dst);
@@ -71,19 +73,32 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
 Object& Scene::Instantiate(const Object& original, Object* parent) {
     Object& copy = CreateObject(original.name, parent);
     copy.template_ = false;
-    CopyLog log;
+    // One log per level of copies made inside creation hooks, kept with its room between copies.
+    if (copyDepth_ == copyLogs_.size()) copyLogs_.push_back(std::make_unique<CopyLog>());
+    CopyLog& log = *copyLogs_[copyDepth_];
+    struct Level {
+        size_t& depth;
+        ~Level() { --depth; }
+    } level{++copyDepth_};
+    log.objects.clear();
+    log.components.clear();
     CopyTree(original, copy, log);
     // References into the original tree (a monster's indicator, a row's labels) now name the
     // copy's own parts, before any creation hook reads them; those leading outside stay.
-    std::unordered_map<const Object*, Object*> objects(log.objects.begin(), log.objects.end());
-    std::unordered_map<const Component*, Component*> components(log.components.begin(), log.components.end());
-    reflect::RefRemap remap{
-        [&](Object* o) { auto it = objects.find(o); return it == objects.end() ? o : it->second; },
-        [&](Component* c) { auto it = components.find(c); return it == components.end() ? c : it->second; }};
+    log.objectsBySource.assign(log.objects.begin(), log.objects.end());
+    log.componentsBySource.assign(log.components.begin(), log.components.end());
+    std::sort(log.objectsBySource.begin(), log.objectsBySource.end());
+    std::sort(log.componentsBySource.begin(), log.componentsBySource.end());
+    auto lookUp = [](const auto& sorted, auto* from) {
+        auto it = std::lower_bound(sorted.begin(), sorted.end(), from, [](const auto& e, const auto* k) { return std::less<>{}(e.first, k); });
+        return it != sorted.end() && it->first == from ? it->second : from;
+    };
+    reflect::RefRemap remap{[&](Object* o) { return lookUp(log.objectsBySource, o); },
+                            [&](Component* c) { return lookUp(log.componentsBySource, c); }};
     for (auto& [from, to] : log.components)
         if (const reflect::TypeInfo* type = to->Type()) reflect::RemapFields(*type, dynamic_cast<void*>(to), remap);
-    for (auto& [from, to] : log.components) to->Awake();
-    for (auto& [from, to] : log.components) to->SyncHooks();
+    for (size_t i = 0; i < log.components.size(); ++i) log.components[i].second->Awake();
+    for (size_t i = 0; i < log.components.size(); ++i) log.components[i].second->SyncHooks();
     return copy;
 }
 
@@ -158,9 +173,9 @@ void Scene::Register(Component* c) {
     }
 }
 
-Object* Scene::FindObject(const std::string& name) const {
+Object* Scene::FindObject(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->template_ && !o->isDestroyed() && o->name == name) return o.get();
+        if (o->name == name && !o->template_ && !o->isDestroyed()) return o.get();
     return nullptr;
 }
 

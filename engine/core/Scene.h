@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -37,7 +38,8 @@ public:
         }
         return nullptr;
     }
-    Object* FindObject(const std::string& name) const;
+    // The first live object of that name, templates excluded, in creation order.
+    Object* FindObject(std::string_view name) const;
     // Every live component of type T, templates excluded: objects in creation order, each object's
     // components in their order.
     template <class T>
@@ -78,7 +80,12 @@ private:
     struct CopyLog {
         std::vector<std::pair<const Object*, Object*>> objects;
         std::vector<std::pair<const Component*, Component*>> components;  // in creation-hook order
+        // The same, sorted by the original, to look the copies up.
+        std::vector<std::pair<const Object*, Object*>> objectsBySource;
+        std::vector<std::pair<const Component*, Component*>> componentsBySource;
     };
+    std::vector<std::unique_ptr<CopyLog>> copyLogs_;
+    size_t copyDepth_ = 0;
     void CopyTree(const Object& src, Object& dst, CopyLog& log);
     void AddTicker(Object* o);
     // Stamps are unique across every scene of the process, so a new scene never repeats an old one's.

@@ -64,7 +64,10 @@ void CanvasRootsInOrder(const std::vector<Canvas*>& canvases, std::vector<Object
             if (Enabled<Canvas>(*p)) nested = true;
         if (!nested) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // A stable insertion sort: ties keep creation order, and unlike std::stable_sort it needs no
+    // buffer of its own (a handful of canvases).
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && roots[j]->sortOrder < roots[j - 1]->sortOrder; --j) std::swap(roots[j], roots[j - 1]);
     for (Canvas* c : roots) out.push_back(c->gameObject());
 }
 
