@@ -54,10 +54,21 @@ void Object::SetActive(bool active) {
 void Object::SyncHooksDown() {
     Ref<Object> self(this);
     for (size_t k = 0; k < components_.size() && self; ++k) components_[k]->SyncHooks();
-    // A hook may change the hierarchy: walk a copy of the children as they were.
-    std::vector<Ref<Object>> kids(children_.begin(), children_.end());
-    for (auto& ch : kids)
-        if (ch) ch->SyncHooksDown();
+    if (children_.empty()) return;
+    // A hook may change the hierarchy: walk a copy of the children as they were. The copies are
+    // kept by depth, so showing and hiding allocates nothing once they have grown.
+    thread_local std::vector<std::vector<Ref<Object>>> copies;
+    thread_local size_t depth = 0;
+    if (depth == copies.size()) copies.emplace_back();
+    struct Level {
+        size_t& depth;
+        ~Level() { --depth; }
+    } level{++depth};
+    const size_t mine = depth - 1;
+    copies[mine].assign(children_.begin(), children_.end());
+    for (size_t i = 0; i < copies[mine].size(); ++i)
+        if (Object* ch = copies[mine][i].get()) ch->SyncHooksDown();
+    copies[mine].clear();
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {

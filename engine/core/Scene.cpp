@@ -129,9 +129,20 @@ void Scene::DestroyNow(Object* o) {
 }
 
 void Scene::FlushDestroyed() {
+    // The two lists trade places, so both keep their room from frame to frame.
+    std::vector<Object*> batch;
+    batch.swap(spareBatch_);
+    struct Keep {
+        std::vector<Object*>& batch;
+        std::vector<Object*>& spare;
+        ~Keep() {
+            batch.clear();
+            spare.swap(batch);
+        }
+    } keep{batch, spareBatch_};
     while (!pendingDestroy_.empty()) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
+        batch.clear();
+        batch.swap(pendingDestroy_);
         for (Object* o : batch) DestroyNow(o);
         std::erase_if(tickers_, [](const Object* o) { return !o->life_->alive; });
         for (auto& r : registries_)

@@ -96,6 +96,7 @@ private:
     uint64_t tickersVersion_ = 0;
     uint64_t structure_ = 0;
     std::vector<Object*> pendingDestroy_;
+    std::vector<Object*> spareBatch_;
     std::vector<std::unique_ptr<Registry>> registries_;
     std::vector<int32_t> registryOf_;  // by type number: its place in registries_, or -1
     uint64_t nextOrder_ = 1;
