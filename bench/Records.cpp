@@ -9,7 +9,6 @@
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
 #include "game/persistence/PlayerParams.h"
-#include "game/threats/EnemySpawnController.h"
 #include "game/persistence/RecordFile.h"
 
 ScratchFolder::ScratchFolder() {
@@ -57,17 +56,4 @@ void IntoRun(Game& game, Bot& bot, Record record) {
     const int pool = int(level->buildingsPool.size());
     for (int i = 0; i < pool; ++i) game.console().Execute("set LevelController.buildingsPool." + std::to_string(i) + ".weight 0");
     game.Frames(2);
-}
-
-int AddMonsters(Game& game, int monsters) {
-    auto* spawner = EnemySpawnController::Instance();
-    auto* level = LevelController::Instance();
-    const float mod = level->MOD_Monster;
-    level->MOD_Monster = float(monsters);
-    const int waves = spawner->wavesSpawned;
-    spawner->ActivateEnemies();
-    for (int f = 0; f < 60 * 60 && spawner->wavesSpawned == waves; ++f) game.Frame();
-    spawner->StopAllRoutines();  // no more waves: the controller's routines are its waves
-    level->MOD_Monster = mod;
-    return int(spawner->monsterUnits.size());
 }

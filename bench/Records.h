@@ -14,9 +14,6 @@ std::unique_ptr<Game> OpenGame(Record record, const std::string& dataDir);
 // Plays with the bot until a run is under way; for LastEra, fills every building place of the
 // town and makes it weigh nothing, so the run lasts however long it is measured.
 void IntoRun(Game& game, Bot& bot, Record record);
-// One wave of `monsters` monsters of random kinds with the towers on; no more waves come.
-// Returns how many came.
-int AddMonsters(Game& game, int monsters);
 // A fresh temporary folder, removed with its files when the holder goes.
 struct ScratchFolder {
     ScratchFolder();

@@ -9,7 +9,6 @@
 #include "bench/AllocCounter.h"
 #include "bench/Records.h"
 #include "game/core/LevelController.h"
-#include "game/threats/EnemySpawnController.h"
 
 namespace {
 
@@ -66,30 +65,6 @@ void SteadyAllocations(benchmark::State& state, Record record) {
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0.0;
 }
 
-// The full town with a wave of monsters on the platform and the towers firing: how a frame's cost
-// grows with their number.
-void MonstersFrame(benchmark::State& state) {
-    ScratchFolder dir;
-    auto game = OpenGame(Record::LastEra, dir.path);
-    Bot bot(*game);
-    IntoRun(*game, bot, Record::LastEra);
-    const int came = AddMonsters(*game, int(state.range(0)));
-    std::vector<double> us;
-    for (auto _ : state) {
-        TimedFrame(*game, bot, state, us);
-        if (!bot.inRun()) {  // the monsters won: untimed, a new run and a new wave
-            IntoRun(*game, bot, Record::LastEra);
-            AddMonsters(*game, int(state.range(0)));
-        }
-    }
-    std::sort(us.begin(), us.end());
-    state.counters["monsters"] = came;
-    state.counters["left"] = double(EnemySpawnController::Instance()->monsterUnits.size());
-    state.counters["p50_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-}
-
-BENCHMARK(MonstersFrame)->Arg(10)->Arg(40)->Arg(160)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunFrame, new_player, Record::NewPlayer)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunFrame, last_era_full_town, Record::LastEra)->UseManualTime()->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadyAllocations, new_player, Record::NewPlayer)->Iterations(3000);

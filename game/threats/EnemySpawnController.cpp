@@ -61,32 +61,38 @@ engine::Routine EnemySpawnController::Spawn() {
     MonsterUnit* monster = GotRandomMonster();
     Current().device.Log("MOD_Monster " + std::to_string(level->MOD_Monster));
     for (int i = 0; monster && float(i) < level->MOD_Monster; ++i) {
-        const int idx = SpawnPoint(monster);
-        engine::Object* point = currentSpawn.get();
-        if (!point) break;
-        engine::Object& copy = Current().scene.Instantiate(monster->object(), point);
-        copy.transform.localPosition = {0, 0, 0};
-        auto* unit = copy.GetComponent<MonsterUnit>();
-        const bool portal = monster->monsterType == MonsterType::Portal;
-        if (idx == 1) {
-            unit->isLeftSide = true;
-            if (portal) {
-                Portal(false);
-                unit->FlipMe();
-            }
-        } else {
-            unit->isLeftSide = false;
-            if (portal) Portal(true);
-            else unit->FlipMe();
-        }
-        unit->Init();
-        monsterUnits.emplace_back(unit);
+        if (!SpawnMonster(monster)) break;
         defence->ToggleDefence(true, false);
         monster = GotRandomMonster();
     }
     ++wavesSpawned;
     defence->ToggleDefence(true, true);
     StartWaves();
+}
+
+MonsterUnit* EnemySpawnController::SpawnMonster(MonsterUnit* monster) {
+    if (!monster) return nullptr;
+    const int idx = SpawnPoint(monster);
+    engine::Object* point = currentSpawn.get();
+    if (!point) return nullptr;
+    engine::Object& copy = Current().scene.Instantiate(monster->object(), point);
+    copy.transform.localPosition = {0, 0, 0};
+    auto* unit = copy.GetComponent<MonsterUnit>();
+    const bool portal = monster->monsterType == MonsterType::Portal;
+    if (idx == 1) {
+        unit->isLeftSide = true;
+        if (portal) {
+            Portal(false);
+            unit->FlipMe();
+        }
+    } else {
+        unit->isLeftSide = false;
+        if (portal) Portal(true);
+        else unit->FlipMe();
+    }
+    unit->Init();
+    monsterUnits.emplace_back(unit);
+    return unit;
 }
 
 EnemySpawnController::Points* EnemySpawnController::PointsOf(const MonsterUnit& monster) {

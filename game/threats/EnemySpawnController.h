@@ -31,6 +31,9 @@ public:
     void ActivateEnemies();
     engine::Routine Spawn();
     int SpawnPoint(MonsterUnit* monster);
+    // One monster of a wave: a copy of `monster` on a random point of its kind, mirrored for its
+    // side, started and listed. None when its kind has no point.
+    MonsterUnit* SpawnMonster(MonsterUnit* monster);
     MonsterUnit* GotRandomMonster();
     float GotChance();
     void Portal(bool isLeft);

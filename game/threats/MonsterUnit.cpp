@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "game/city/AirShipManager.h"
@@ -13,6 +14,7 @@
 
 using engine::Current;
 using engine::Wait;
+using namespace std::string_view_literals;
 
 void MonsterUnit::Reflect(engine::reflect::Builder<MonsterUnit>& b) {
     using M = MonsterUnit;
@@ -126,13 +128,15 @@ void MonsterUnit::Update() {
 }
 
 void MonsterUnit::Contact(engine::Collider2D& other) {
-    const std::string& tag = other.object().tag;
-    if (tag == "ClearZone") {
+    // Called for every collider the monster touches, other monsters included, in every step: the
+    // tags are told apart by length first.
+    const std::string_view tag = other.object().tag;
+    if (tag == "ClearZone"sv) {
         EnemySpawnController::Instance()->MonsterKilled(this);
         Current().scene.Destroy(object());
         return;
     }
-    if (!isTriggered && tag == "Building" && target && other.object().GetComponent<Building>() == target.get()) {
+    if (!isTriggered && tag == "Building"sv && target && other.object().GetComponent<Building>() == target.get()) {
         isMoving = false;
         isTriggered = true;
         StartRoutine(AttackWait());
@@ -140,7 +144,7 @@ void MonsterUnit::Contact(engine::Collider2D& other) {
 }
 
 void MonsterUnit::OnTriggerExit(engine::Collider2D& other) {
-    if (monsterType == MonsterType::Slender && other.object().tag == "GameZone") isVisible = true;
+    if (monsterType == MonsterType::Slender && std::string_view(other.object().tag) == "GameZone"sv) isVisible = true;
 }
 
 void MonsterUnit::SetTrigger(const std::string& name) {

@@ -158,20 +158,33 @@ float SkillsManager::RechargeLeft(int num) const {
 void SkillsManager::Update() { DrawButtons(); }
 
 // Each button shows a padlock while its skill is locked, and a ring that fills as it recharges.
+// The parts are looked up once per button, and the ring's picture is named only when its step changes.
 void SkillsManager::DrawButtons() {
+    if (parts_.size() != buttonsPool.size()) parts_.resize(buttonsPool.size());
     for (size_t i = 0; i < buttonsPool.size(); ++i) {
         engine::Button* b = buttonsPool[i].get();
         if (!b) continue;
+        ButtonParts& p = parts_[i];
+        if (p.button.get() != b) {
+            p.button.reset(b);
+            p.padlock.reset(b->object().Find("Padlock"));
+            p.ring.reset(b->object().Find("Ring"));
+            p.ringImage.reset(p.ring ? p.ring->GetComponent<engine::UiImage>() : nullptr);
+            p.step = -1;
+        }
         const bool locked = i >= skillProfiles.size() || !skillProfiles[i] || skillProfiles[i]->SkillLevel == 0;
-        if (engine::Object* lock = b->object().Find("Padlock")) lock->SetActive(locked);
-        engine::Object* ring = b->object().Find("Ring");
+        if (p.padlock) p.padlock->SetActive(locked);
+        engine::Object* ring = p.ring.get();
         if (!ring) continue;
         const float left = RechargeLeft(int(i));
         const bool show = !locked && left > 0 && skillRechargeDelay > 0;
         ring->SetActive(show);
         if (!show) continue;
         const float share = std::clamp(1.f - left / skillRechargeDelay, 0.f, 1.f);
-        if (auto* img = ring->GetComponent<engine::UiImage>())
-            img->sprite = "skill_ring_" + std::to_string(int(std::floor(share * float(kRingSteps))));
+        const int step = int(std::floor(share * float(kRingSteps)));
+        if (engine::UiImage* img = p.ringImage.get(); img && step != p.step) {
+            img->sprite = "skill_ring_" + std::to_string(step);
+            p.step = step;
+        }
     }
 }

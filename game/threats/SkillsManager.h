@@ -45,4 +45,13 @@ public:
 private:
     void DrawButtons();
     std::vector<double> rechargeEnds_;
+    // What DrawButtons changes on each button, found once.
+    struct ButtonParts {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Object> padlock;
+        engine::Ref<engine::Object> ring;
+        engine::Ref<engine::UiImage> ringImage;
+        int step = -1;  // the ring picture shown
+    };
+    std::vector<ButtonParts> parts_;
 };

@@ -59,7 +59,7 @@ void RunFeedback::Update() {
     if (running && !main->isTimeStopped && input.touchCount() > 0) {
         const engine::Touch& touch = input.GetTouch(0);
         if (touch.phase == engine::TouchPhase::Began && !touch.overUi) {
-            engine::Camera* cam = Current().mainCamera();
+            engine::Camera* cam = MainCamera();
             engine::Vec2 world = cam ? cam->ScreenToWorld(touch.position) : touch.position;
             if (engine::Collider2D* hit = Current().physics.OverlapPoint(world)) {
                 const std::string& tag = hit->object().tag;
@@ -183,11 +183,20 @@ void RunFeedback::SettleHouses(float dt) {
                     settling_.end());
 }
 
+engine::Camera* RunFeedback::MainCamera() {
+    engine::Camera* cam = camera_.get();
+    if (!cam || !cam->object().activeInHierarchy()) {
+        cam = Current().mainCamera();
+        camera_.reset(cam);
+    }
+    return cam;
+}
+
 void RunFeedback::FloatFaith(float dt) {
     auto* level = LevelController::Instance();
-    engine::Camera* cam = Current().mainCamera();
+    // Where the floats rise from, worked out only in a frame that shows one.
     engine::Vec2 from{640, 300};
-    if (cam && level->mainHouse) from = cam->WorldToScreen(level->mainHouse->object().transform.position() + engine::Vec2{0, 2.6f});
+    bool placed = false;
     for (size_t i = 0; i < floatState_.size() && i < faithFloats.size(); ++i) {
         Fading& f = floatState_[i];
         LabelRef& l = faithFloats[i];
@@ -196,6 +205,11 @@ void RunFeedback::FloatFaith(float dt) {
             f.age = -1;
             l->object().SetActive(false);
             continue;
+        }
+        if (!placed) {
+            placed = true;
+            engine::Camera* cam = MainCamera();
+            if (cam && level->mainHouse) from = cam->WorldToScreen(level->mainHouse->object().transform.position() + engine::Vec2{0, 2.6f});
         }
         const float t = f.age / floatSeconds;
         l->object().SetActive(true);

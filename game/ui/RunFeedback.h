@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Singleton.h"
@@ -49,6 +50,9 @@ private:
     void ShowLean();
     void SettleHouses(float dt);
     void FloatFaith(float dt);
+    // The scene's camera, looked up again only when the one found last is gone or hidden.
+    engine::Camera* MainCamera();
+    engine::Ref<engine::Camera> camera_;
 
     std::vector<Fading> ringState_, floatState_;
     size_t nextRing_ = 0, nextFloat_ = 0;

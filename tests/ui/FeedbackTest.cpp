@@ -2,6 +2,13 @@
 // creak, houses settling in, faith floating up; and the fall, seen, with the rules unchanged.
 #include "tests/ui/UiGame.h"
 
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "game/city/Building.h"
+#include "game/core/LevelController.h"
+#include "game/ui/RunFeedback.h"
+
 namespace {
 
 struct Feedback : UiGame {
@@ -75,6 +82,17 @@ TEST_F(Feedback, NewHousesSettleInAndFaithFloatsUpFromTheCity) {
             Frames(1);  // the income comes after the frame's hooks: its number shows the next frame
             EXPECT_EQ(Dump()["labels"]["FaithFloat"], "+" + std::to_string(int(now - faith)));
             EXPECT_TRUE(Shown("FaithFloat"));
+            // It rises from just above the main house, where the camera shows it.
+            auto& eng = game().engine();
+            const engine::Vec2 from =
+                eng.mainCamera()->WorldToScreen(LevelController::Instance()->mainHouse->object().transform.position() + engine::Vec2{0, 2.6f});
+            int near = 0;
+            for (auto& l : RunFeedback::Instance()->faithFloats) {
+                if (!l || !l->object().activeSelf()) continue;
+                const engine::Vec2 at = l->object().GetComponent<engine::UiRect>()->offset;
+                near += std::fabs(at.x - from.x) <= 18.5f && at.y <= from.y + 0.5f && at.y >= from.y - 70.5f;
+            }
+            EXPECT_EQ(near, 1);
         }
     }
     EXPECT_TRUE(floated);

@@ -1,0 +1,88 @@
+#include "bench/BoxTwin.h"
+
+#include <vector>
+
+BoxTwin::BoxTwin() : world_(b2Vec2{0, -9.81f}) {}
+
+uintptr_t BoxTwin::FirstFixture(b2Body* b) {
+    b2Fixture* f = b->GetFixtureList();
+    return f ? f->GetUserData().pointer : 0;
+}
+
+b2Body* BoxTwin::Make(b2Body* from) {
+    b2BodyDef def;
+    def.type = from->GetType();
+    def.position = from->GetPosition();
+    def.angle = from->GetAngle();
+    def.linearVelocity = from->GetLinearVelocity();
+    def.angularVelocity = from->GetAngularVelocity();
+    def.linearDamping = from->GetLinearDamping();
+    def.angularDamping = from->GetAngularDamping();
+    def.gravityScale = from->GetGravityScale();
+    def.fixedRotation = from->IsFixedRotation();
+    def.bullet = from->IsBullet();
+    def.awake = from->IsAwake();
+    def.enabled = from->IsEnabled();
+    def.allowSleep = from->IsSleepingAllowed();
+    b2Body* to = world_.CreateBody(&def);
+    for (b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
+        b2FixtureDef fd;
+        fd.shape = f->GetShape();
+        fd.isSensor = f->IsSensor();
+        fd.density = f->GetDensity();
+        fd.friction = f->GetFriction();
+        fd.restitution = f->GetRestitution();
+        fd.filter = f->GetFilterData();
+        to->CreateFixture(&fd);
+    }
+    b2MassData md;
+    from->GetMassData(&md);
+    if (to->GetType() == b2_dynamicBody) to->SetMassData(&md);
+    return to;
+}
+
+void BoxTwin::Sync(b2World& source) {
+    world_.SetGravity(source.GetGravity());
+    ++sync_;
+    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+        int fixtures = 0;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+        auto it = copies_.find(b);
+        if (it != copies_.end() && (it->second.fixtures != fixtures || it->second.firstFixture != FirstFixture(b))) {
+            world_.DestroyBody(it->second.body);
+            copies_.erase(it);
+            it = copies_.end();
+        }
+        if (it == copies_.end()) {
+            copies_[b] = {Make(b), fixtures, FirstFixture(b), sync_};
+            continue;
+        }
+        b2Body* t = it->second.body;
+        it->second.seen = sync_;
+        if (t->GetType() != b->GetType()) {
+            t->SetType(b->GetType());
+            if (b->GetType() == b2_dynamicBody) {
+                b2MassData md;
+                b->GetMassData(&md);
+                t->SetMassData(&md);
+            }
+        }
+        if (t->IsEnabled() != b->IsEnabled()) t->SetEnabled(b->IsEnabled());
+        if (t->GetGravityScale() != b->GetGravityScale()) t->SetGravityScale(b->GetGravityScale());
+        // Moved by the game, or pushed by a force the twin didn't get: it takes the same pose.
+        if (!(t->GetPosition() == b->GetPosition()) || t->GetAngle() != b->GetAngle()) t->SetTransform(b->GetPosition(), b->GetAngle());
+        if (t->GetType() != b2_staticBody) {
+            t->SetLinearVelocity(b->GetLinearVelocity());
+            t->SetAngularVelocity(b->GetAngularVelocity());
+            t->SetAwake(b->IsAwake());
+        }
+    }
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->second.seen == sync_) {
+            ++it;
+            continue;
+        }
+        world_.DestroyBody(it->second.body);
+        it = copies_.erase(it);
+    }
+}

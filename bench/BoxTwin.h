@@ -1,0 +1,32 @@
+#pragma once
+// A Box2D world of its own holding copies of another world's bodies, for a reference step: how
+// long Box2D alone takes for the same bodies, fixtures and motion, with nothing of the game around.
+#include <cstdint>
+#include <unordered_map>
+
+#include <box2d/box2d.h>
+
+class BoxTwin {
+public:
+    BoxTwin();
+    // Makes the twin hold what `source` holds now: a copy for each new body, poses, velocities,
+    // type, gravity scale and enabled state for the others, and no copy of a body that went.
+    void Sync(b2World& source);
+    // One step as the engine steps its world.
+    void Step(float dt) { world_.Step(dt, 8, 3); }
+    int bodies() const { return world_.GetBodyCount(); }
+    int contacts() const { return world_.GetContactCount(); }
+
+private:
+    struct Copy {
+        b2Body* body;
+        int fixtures;
+        uintptr_t firstFixture;  // tells a new body from an old one at the same address
+        uint64_t seen;
+    };
+    static uintptr_t FirstFixture(b2Body* b);
+    b2Body* Make(b2Body* from);
+    b2World world_;
+    std::unordered_map<b2Body*, Copy> copies_;
+    uint64_t sync_ = 0;
+};
