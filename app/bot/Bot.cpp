@@ -366,7 +366,8 @@ bool Bot::TapAttacker() {
 
 void Bot::CountKills() {
     // A monster counts once, when it is first seen dead; one that walks out alive doesn't count.
-    std::vector<engine::Ref<MonsterUnit>> next;
+    thread_local std::vector<engine::Ref<MonsterUnit>> next;  // trades places with watched_: both keep their room
+    next.clear();
     for (auto& m : watched_) {
         if (!m) continue;
         if (!m->alive()) ++current_.kills;
@@ -376,7 +377,8 @@ void Bot::CountKills() {
         if (!m || !m->alive()) continue;
         if (std::find(next.begin(), next.end(), m) == next.end()) next.push_back(m);
     }
-    watched_ = std::move(next);
+    watched_.swap(next);
+    next.clear();
 }
 
 void Bot::TouchZone(bool right) {
