@@ -65,7 +65,7 @@ int RunBot(const CommandLine& cl) {
     std::unique_ptr<engine::Renderer> renderer;
     if (!cl.headless) {
         std::string why;
-        if (!engine::DisplayAvailable(&why)) {
+        if (!engine::DisplayAvailable(&why, /*keepVideo=*/true)) {
             std::cerr << "veldrake: no display for the bot's window (" << why << "); add --headless\n";
             return 2;
         }

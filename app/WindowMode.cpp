@@ -5,13 +5,13 @@
 #include <optional>
 #include <sstream>
 
+#include "app/AudioOpener.h"
 #include "app/DesktopWindow.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "app/GameView.h"
 #include "app/Modes.h"
 #include "app/WindowSession.h"
-#include "engine/audio/MixerBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ConsoleOverlay.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +19,8 @@
 
 int RunWindow(const CommandLine& cl) {
     std::string why;
-    if (!engine::DisplayAvailable(&why)) {
+    // The display stays connected for the window below: connecting is a good part of the start.
+    if (!engine::DisplayAvailable(&why, /*keepVideo=*/true)) {
         std::cerr << "veldrake: can't open a window: " << why
                   << ". Without a display, use --headless or --screenshot FILE.png (see docs/driver.md).\n";
         return 2;
@@ -42,19 +43,6 @@ int RunWindow(const CommandLine& cl) {
         windowOptions.width = place->width;
         windowOptions.height = place->height;
     }
-    auto platform = engine::Platform::Open(windowOptions, &error);
-    if (!platform) {
-        std::cerr << "veldrake: can't open a window: " << error << "\n";
-        return 2;
-    }
-    TraceStart("window made");
-    auto renderer = engine::Renderer::CreateForWindow(platform->window(), &error);
-    if (!renderer) {
-        std::cerr << "veldrake: can't draw in the window: " << error << "\n";
-        return 2;
-    }
-    PrepareRenderer(*renderer);
-    TraceStart("window open");
 
     std::ifstream scriptFile;
     if (!cl.script.empty() && cl.script != "-") {
@@ -65,12 +53,28 @@ int RunWindow(const CommandLine& cl) {
         }
     }
 
+    auto platform = engine::Platform::Open(windowOptions, &error);
+    if (!platform) {
+        std::cerr << "veldrake: can't open a window: " << error << "\n";
+        return 2;
+    }
+    TraceStart("window made");
+    AudioOpener audio;  // the sound device opens meanwhile; the game takes it between two frames
+    auto renderer = engine::Renderer::CreateForWindow(platform->window(), &error);
+    if (!renderer) {
+        std::cerr << "veldrake: can't draw in the window: " << error << "\n";
+        return 2;
+    }
+    PrepareRenderer(*renderer);
+    TraceStart("window open");
+
     Game game(options);
     game.engine().device.openUrl = engine::OpenInBrowser;
-    if (auto mixer = engine::MixerBackend::Open(&error)) game.engine().audio.SetBackend(std::move(mixer));
-    else std::cerr << "veldrake: " << error << "; playing without sound\n";
     TraceStart("game built");
+    // The art's workers start only now: started before the renderer, they slowed its creation by
+    // more than they gained (both fault in fresh memory in the one process).
     WindowSession session(game, *platform, *renderer, MediaFolder(cl.cacheDir));
+    session.beforeFrame = [&audio, &game] { audio.Attach(game.engine().audio); };
 
     // The same commands as the headless driver, one line at a time.
     engine::ConsoleOverlay console;

@@ -26,6 +26,16 @@ namespace {
 
 const auto kProcessStart = std::chrono::steady_clock::now();
 
+// VELDRAKE_TRACE_START may hold the launch time in nanoseconds since the epoch (`date +%s%N`), so
+// the marks also count the loading of the program and its libraries, which come before any code of ours.
+const double kLaunchedBefore = [] {
+    const char* v = std::getenv("VELDRAKE_TRACE_START");
+    long long launched = v ? std::atoll(v) : 0;
+    if (launched < 1'000'000'000'000'000'000LL) return 0.0;
+    auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::max(0.0, double(now - launched) / 1e6);
+}();
+
 void Collect(const engine::Object& o, bool activeOnly, std::vector<std::string>& out, std::unordered_set<std::string>& seen) {
     if (activeOnly && !o.activeSelf()) return;
     auto add = [&](const std::string& s) {
@@ -38,7 +48,9 @@ void Collect(const engine::Object& o, bool activeOnly, std::vector<std::string>&
 
 }  // namespace
 
-double MsSinceStart() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count(); }
+double MsSinceStart() {
+    return kLaunchedBefore + std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
 
 void TraceStart(const char* what) {
     static const bool on = std::getenv("VELDRAKE_TRACE_START") != nullptr;
@@ -85,6 +97,9 @@ WindowSession::~WindowSession() {
 
 void WindowSession::Presented() {
     double now = engine::Platform::Now();
+    if (presented_ == 0) TraceStart("first frame presented");
+    if (coverLifted_ && !usableTraced_) TraceStart("menu usable (the game's first frame presented)");
+    usableTraced_ = usableTraced_ || coverLifted_;
     if (lastPresent_ >= 0) longestGap_ = std::max(longestGap_, now - lastPresent_);
     longestWork_ = std::max(longestWork_, stepMs_ + drawMs_);
     static const bool trace = std::getenv("VELDRAKE_TRACE_GAPS") != nullptr;
@@ -103,6 +118,7 @@ void WindowSession::Presented() {
 
 bool WindowSession::Present(int steps) {
     if (!platform_.PollEvents(game_.engine().input)) return false;
+    if (beforeFrame) beforeFrame();
     double t0 = engine::Platform::Now();
     for (int i = 0; i < steps; ++i) game_.Frame();
     double t1 = engine::Platform::Now();
@@ -112,35 +128,35 @@ bool WindowSession::Present(int steps) {
     renderer_.Present();
     stepMs_ = (t1 - t0) * 1000, drawMs_ = (t2 - t1) * 1000, presentMs_ = (engine::Platform::Now() - t2) * 1000;
     Presented();
-    // The normal pace: one frame each 1/60 s of the real clock, never catching up in a burst.
+    // The normal pace: one frame each 1/60 s of the real clock, never catching up in a burst. A
+    // frame that came late is followed at once, not a whole step later.
     const double step = 1.0 / 60.0;
     double now = engine::Platform::Now();
-    if (nextDue_ < 0 || now - nextDue_ > step) nextDue_ = now;
-    nextDue_ += step;
+    if (nextDue_ < 0) nextDue_ = now + step;
+    else if (now - nextDue_ > step) nextDue_ = now;
+    else nextDue_ += step;
     double wait = nextDue_ - engine::Platform::Now();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     return true;
 }
 
 bool WindowSession::ShowCover() {
-    bool first = true;
     while (!media_->art().Ready(screen_)) {
         // The scene as built, not yet started, is the cover; the first screens' textures go up meanwhile.
         for (const std::string& name : screen_) renderer_.Preload(name);
         if (!Present(0)) return false;
-        if (first) TraceStart("first frame presented");
-        first = false;
     }
     for (const std::string& name : screen_) renderer_.Preload(name);
     media_->Yield();
+    coverLifted_ = true;
     TraceStart(("art of the first screen ready (" + std::to_string(screen_.size()) + " of " + std::to_string(first_.size()) + " sprites)").c_str());
     return true;
 }
 
 void WindowSession::Play(const std::function<void()>& beforePresent) {
     engine::FramePacer pacer(60);
-    bool traced = false;
     while (platform_.PollEvents(game_.engine().input)) {
+        if (beforeFrame) beforeFrame();
         int due = pacer.Advance(engine::Platform::Now());
         double t0 = engine::Platform::Now();
         for (int i = 0; i < due; ++i) game_.Frame();
@@ -153,8 +169,6 @@ void WindowSession::Play(const std::function<void()>& beforePresent) {
             renderer_.Present();
             stepMs_ = (t1 - t0) * 1000, drawMs_ = (t2 - t1) * 1000, presentMs_ = (engine::Platform::Now() - t2) * 1000;
             Presented();
-            if (!traced) TraceStart("menu presented");
-            traced = true;
         }
         if (platform_.events.quit) break;
         platform_.WaitForNextFrame(pacer);

@@ -26,6 +26,9 @@ std::string MediaFolder(const std::string& chosen);
 class WindowSession {
 public:
     WindowSession(Game& game, engine::Platform& platform, engine::Renderer& renderer, const std::string& cacheFolder);
+
+    // Runs before each frame's steps, on the main thread (late arrivals such as the sound device).
+    std::function<void()> beforeFrame;
     ~WindowSession();
 
     // Presents the loading cover at the normal pace until the art of the first screens is ready.
@@ -55,9 +58,11 @@ private:
     size_t peakTextures_ = 0;
     size_t peakHeap_ = 0;
     double longestWork_ = 0;  // ms of game steps and draw calls in one frame, without presenting
+    bool coverLifted_ = false, usableTraced_ = false;
     double stepMs_ = 0, drawMs_ = 0, presentMs_ = 0;  // the last frame's parts, for VELDRAKE_TRACE_GAPS
 };
 
-// Milliseconds since the process started, for the start-up trace (VELDRAKE_TRACE_START=1).
+// Milliseconds since the process started, for the start-up trace (VELDRAKE_TRACE_START=1, or the
+// launch time in nanoseconds since the epoch to count from the launch itself).
 double MsSinceStart();
 void TraceStart(const char* what);

@@ -53,6 +53,15 @@ void AudioSource::SetVolume(float v) {
     }
 }
 
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> b) {
+    backend_ = std::move(b);
+    for (AudioSource* s : sources_) {
+        for (auto& v : s->shots_) v.id = -1;
+        s->main_.id = -1;
+        if (backend_ && s->mainOn_ && s->main_.loop && s->clip) s->main_.id = backend_->Play(*s->clip, s->volume, true);
+    }
+}
+
 void AudioSystem::Register(AudioSource* s) {
     if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
 }

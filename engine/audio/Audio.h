@@ -60,7 +60,9 @@ private:
 
 class AudioSystem {
 public:
-    void SetBackend(std::unique_ptr<AudioBackend> b) { backend_ = std::move(b); }
+    // May come while the game runs (the device opened late): the loops already on start on it;
+    // a one-shot under way is not started late.
+    void SetBackend(std::unique_ptr<AudioBackend> b);
     AudioBackend* backend() const { return backend_.get(); }
     // Ages every voice by `dt` real seconds.
     void Advance(float dt);

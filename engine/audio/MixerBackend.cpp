@@ -11,7 +11,75 @@
 namespace engine {
 
 namespace {
+
 int MixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// The few mixer calls the game makes. With VELDRAKE_MIXER_AT_RUNTIME the library is loaded when
+// sound first opens (on the sound's own thread) rather than with the program: it brings a dozen
+// codec libraries (MIDI synthesis, MP3, FLAC, Opus...) the game never uses, and loading them was a
+// good part of every start, headless ones included.
+struct MixApi {
+    int (*OpenAudio)(int, Uint16, int, int);
+    void (*CloseAudio)();
+    int (*AllocateChannels)(int);
+    int (*QuerySpec)(int*, Uint16*, int*);
+    int (*HaltChannel)(int);
+    void (*FreeChunk)(Mix_Chunk*);
+    Mix_Chunk* (*QuickLoad_RAW)(Uint8*, Uint32);
+    int (*Playing)(int);
+    int (*Volume)(int, int);
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+};
+
+#if VELDRAKE_MIXER_AT_RUNTIME
+template <class F>
+bool Resolve(void* lib, const char* name, F& f, std::string& missing) {
+    f = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
+    if (!f && missing.empty()) missing = name;
+    return f != nullptr;
+}
+
+const MixApi* LoadMix(std::string& why) {
+    static std::string failure;
+    static const MixApi* api = [] () -> const MixApi* {
+        void* lib = nullptr;
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "SDL2_mixer.dll", "libSDL2_mixer-2.0.0.dylib"})
+            if ((lib = SDL_LoadObject(name))) break;
+        if (!lib) {
+            failure = std::string("SDL_mixer could not be loaded (") + SDL_GetError() + ")";
+            return nullptr;
+        }
+        static MixApi a;
+        std::string missing;
+        Resolve(lib, "Mix_OpenAudio", a.OpenAudio, missing);
+        Resolve(lib, "Mix_CloseAudio", a.CloseAudio, missing);
+        Resolve(lib, "Mix_AllocateChannels", a.AllocateChannels, missing);
+        Resolve(lib, "Mix_QuerySpec", a.QuerySpec, missing);
+        Resolve(lib, "Mix_HaltChannel", a.HaltChannel, missing);
+        Resolve(lib, "Mix_FreeChunk", a.FreeChunk, missing);
+        Resolve(lib, "Mix_QuickLoad_RAW", a.QuickLoad_RAW, missing);
+        Resolve(lib, "Mix_Playing", a.Playing, missing);
+        Resolve(lib, "Mix_Volume", a.Volume, missing);
+        Resolve(lib, "Mix_PlayChannelTimed", a.PlayChannelTimed, missing);
+        if (!missing.empty()) {
+            failure = "SDL_mixer lacks " + missing;
+            return nullptr;
+        }
+        return &a;
+    }();
+    if (!api) why = failure;
+    return api;
+}
+#else
+const MixApi* LoadMix(std::string&) {
+    static const MixApi a{&Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels, &Mix_QuerySpec, &Mix_HaltChannel,
+                          &Mix_FreeChunk, &Mix_QuickLoad_RAW, &Mix_Playing, &Mix_Volume, &Mix_PlayChannelTimed};
+    return &a;
+}
+#endif
+
+const MixApi* mix = nullptr;  // set by the first Open that loads it; every other call comes after
+
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
@@ -21,25 +89,29 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
         if (error) *error = msg;
         return nullptr;
     };
+    std::string loadError;
+    const MixApi* api = LoadMix(loadError);
+    if (!api) return fail(loadError);
+    mix = api;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("audio did not start: ") + SDL_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string why = Mix_GetError();
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail("no audio device opened: " + why);
     }
     std::unique_ptr<MixerBackend> m(new MixerBackend());
-    Mix_AllocateChannels(kChannels);
+    mix->AllocateChannels(kChannels);
     std::fill(std::begin(m->voiceOn_), std::end(m->voiceOn_), -1);
-    Mix_QuerySpec(&m->frequency_, &m->format_, &m->outChannels_);
+    mix->QuerySpec(&m->frequency_, &m->format_, &m->outChannels_);
     return m;
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     for (auto& [name, c] : chunks_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);  // the samples are ours (QuickLoad), freed with `data`
+        if (c.chunk) mix->FreeChunk(c.chunk);  // the samples are ours (QuickLoad), freed with `data`
     chunks_.clear();
-    Mix_CloseAudio();
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -76,18 +148,18 @@ Mix_Chunk* MixerBackend::Convert(const std::string& name, const Pcm& pcm) {
         if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
         c.data.resize(size_t(cvt.len_cvt));
     }
-    c.chunk = Mix_QuickLoad_RAW(c.data.data(), Uint32(c.data.size()));
+    c.chunk = mix->QuickLoad_RAW(c.data.data(), Uint32(c.data.size()));
     return c.chunk;
 }
 
 int MixerBackend::FreeChannel() {
     for (int i = 0; i < kChannels; ++i)
-        if (!Mix_Playing(i) && !waiting_[i].on) return i;
+        if (!mix->Playing(i) && !waiting_[i].on) return i;
     // Every channel busy: the oldest sound gives way.
     int ch = 0;
     for (int i = 1; i < kChannels; ++i)
         if (started_[i] < started_[ch]) ch = i;
-    Mix_HaltChannel(ch);
+    mix->HaltChannel(ch);
     waiting_[ch] = {};
     return ch;
 }
@@ -97,9 +169,9 @@ int MixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip, &pending);
     if (!chunk && !pending) return -1;
     int ch = FreeChannel();
-    Mix_Volume(ch, MixVolume(volume));  // before it starts, so the first samples are already at volume
+    mix->Volume(ch, MixVolume(volume));  // before it starts, so the first samples are already at volume
     if (chunk) {
-        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
+        if (mix->PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) < 0) return -1;
     } else {
         waiting_[ch] = {true, std::make_shared<AudioClip>(clip), volume, loop, double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency())};
     }
@@ -120,7 +192,7 @@ void MixerBackend::Tick() {
         if (pending) continue;
         bool loop = w.loop;
         w = {};
-        if (!chunk || Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) voiceOn_[ch] = -1;
+        if (!chunk || mix->PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) < 0) voiceOn_[ch] = -1;
     }
 }
 
@@ -132,7 +204,7 @@ bool MixerBackend::IsWaiting(int voice) const {
 int MixerBackend::ChannelOf(int voice) const {
     if (voice < 0) return -1;
     int ch = voice % kChannels;
-    return voiceOn_[ch] == voice && (Mix_Playing(ch) || waiting_[ch].on) ? ch : -1;
+    return voiceOn_[ch] == voice && (mix->Playing(ch) || waiting_[ch].on) ? ch : -1;
 }
 
 bool MixerBackend::IsPlaying(int voice) const { return ChannelOf(voice) >= 0; }
@@ -140,24 +212,24 @@ bool MixerBackend::IsPlaying(int voice) const { return ChannelOf(voice) >= 0; }
 void MixerBackend::Stop(int voice) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix->HaltChannel(ch);
     waiting_[ch] = {};
     voiceOn_[ch] = -1;
 }
 
 void MixerBackend::SetVolume(int voice, float volume) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (int ch = ChannelOf(voice); ch >= 0) mix->Volume(ch, MixVolume(volume));
 }
 
 int MixerBackend::playingCount() const {
     int n = 0;
-    for (int ch = 0; ch < kChannels; ++ch) n += voiceOn_[ch] >= 0 && (Mix_Playing(ch) || waiting_[ch].on);
+    for (int ch = 0; ch < kChannels; ++ch) n += voiceOn_[ch] >= 0 && (mix->Playing(ch) || waiting_[ch].on);
     return n;
 }
 
 float MixerBackend::VolumeOf(int voice) const {
     int ch = ChannelOf(voice);
-    return ch < 0 ? -1.f : float(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
+    return ch < 0 ? -1.f : float(mix->Volume(ch, -1)) / MIX_MAX_VOLUME;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -17,9 +18,6 @@ constexpr float kMinMass = 1e-4f;
 b2BodyType ToBox2d(BodyType t) {
     return t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Static ? b2_staticBody : b2_kinematicBody;
 }
-
-// Signed: a collider's offset lands on the side its mirrored sprite shows.
-Vec2 WorldScale(const Object& o) { return o.transform.worldMatrix().scale(); }
 
 bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
 
@@ -148,7 +146,21 @@ void Collider2D::OnDestroy() {
 
 // ---- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f})) {}
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f})), tree_(std::make_unique<b2DynamicTree>()) {
+    // Room for a busy city from the start, so a run's lists don't grow step by step as waves come.
+    pairs_.reserve(1024);
+    freePairs_.reserve(1024);
+    touching_.reserve(512);
+    touchingNow_.reserve(512);
+    inTree_.reserve(512);
+    moved_.reserve(512);
+    stepColliders_.reserve(512);
+    stepBodies_.reserve(256);
+    switchColliders_.reserve(64);
+    entered_.reserve(128);
+    graveyard_.reserve(16);
+    switchBodies_.reserve(64);
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Forget(Collider2D* c) {
@@ -160,8 +172,15 @@ void PhysicsWorld::Forget(Collider2D* c) {
     }
     l.fixture = nullptr;
     l.ownBody = nullptr;
-    bySerial_.erase(l.serial);
+    RemoveProxy(c);
+    // Contacts already found name it no more: it is told nothing, nor are the others of it.
+    for (auto* list : {&touching_, &touchingNow_})
+        for (Touch& t : *list) {
+            if (t.a == c) t.a = nullptr;
+            if (t.b == c) t.b = nullptr;
+        }
     std::erase(colliders_, c);
+    if (telling_ && l.life) graveyard_.push_back(std::move(l.life));
     if (l.registered) std::erase(liveColliders_, c);
     l.registered = false;
 }
@@ -175,6 +194,7 @@ void PhysicsWorld::Register(Rigidbody2D* rb) {
 void PhysicsWorld::Register(Collider2D* c) {
     if (c->live_.registered || !c->gameObject()) return;
     c->live_.registered = true;
+    c->live_.life = c->lifeToken();
     InsertInOrder(liveColliders_, c);
 }
 
@@ -182,7 +202,10 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
     if (rb->live_.body) {
         // Colliders on this body lose their fixtures with it; they rebuild on a follower if they live on.
         for (auto* c : colliders_)
-            if (c->live_.fixture && c->live_.fixture->GetBody() == rb->live_.body) c->live_.fixture = nullptr;
+            if (c->live_.fixture && c->live_.fixture->GetBody() == rb->live_.body) {
+                c->live_.fixture = nullptr;
+                c->live_.placed = nullptr;  // a new fixture may come at the same address
+            }
         world_->DestroyBody(rb->live_.body);
     }
     rb->live_.body = nullptr;
@@ -194,8 +217,9 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
     Object& o = rb->object();
-    Vec2 p = o.transform.position();
-    float r = o.transform.rotation();
+    Affine w = o.transform.worldMatrix();
+    Vec2 p = w.apply({0, 0});
+    float r = w.angleDegrees();
     if (!l.body) {
         b2BodyDef def;
         def.type = ToBox2d(rb->bodyType);
@@ -205,6 +229,7 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         l.body = world_->CreateBody(&def);
         l.syncedPos = p;
         l.syncedRot = r;
+        l.bodySerial = nextBodySerial_++;
         bodies_.push_back(rb);
     } else if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f ||
                std::fabs(r - l.syncedRot) > 1e-4f) {
@@ -250,10 +275,24 @@ void PhysicsWorld::Settle(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
+    using Live = Collider2D::Live;
     auto& l = c->live_;
     Object& o = c->object();
-    Vec2 scale = WorldScale(o);
-    Rigidbody2D* rb = o.GetComponent<Rigidbody2D>();
+    // The same local poses up to the root give the same world pose: nothing to rebuild or move.
+    Live::Local chain[Live::kChain];
+    int depth = 0;
+    for (const Object* p = &o; p; p = p->parent()) {
+        if (depth == Live::kChain) {
+            depth = -1;
+            break;
+        }
+        const Transform& t = p->transform;
+        chain[depth++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
+    }
+    if (l.fixture && depth >= 0 && depth == l.chainLength && std::memcmp(chain, l.chain, sizeof(Live::Local) * size_t(depth)) == 0) return;
+
+    Affine w = o.transform.worldMatrix();
+    Vec2 scale = w.scale();  // signed: a collider's offset lands on the side its mirrored sprite shows
     bool rebuild = !l.fixture || std::fabs(scale.x - l.builtScale.x) > 1e-5f || std::fabs(scale.y - l.builtScale.y) > 1e-5f;
     if (rebuild) {
         if (l.fixture) {
@@ -262,15 +301,16 @@ void PhysicsWorld::Attach(Collider2D* c) {
             l.fixture = nullptr;
             l.ownBody = nullptr;
         }
+        Rigidbody2D* rb = o.GetComponent<Rigidbody2D>();
         b2Body* body = nullptr;
         if (rb && rb->live_.body) {
             body = rb->live_.body;
         } else {
             b2BodyDef def;
             def.type = b2_kinematicBody;
-            Vec2 p = o.transform.position();
+            Vec2 p = w.apply({0, 0});
             def.position = {p.x, p.y};
-            def.angle = o.transform.rotation() * kRad;
+            def.angle = w.angleDegrees() * kRad;
             body = l.ownBody = world_->CreateBody(&def);
         }
         b2PolygonShape box;
@@ -290,17 +330,20 @@ void PhysicsWorld::Attach(Collider2D* c) {
         fd.density = 1.f;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         l.fixture = body->CreateFixture(&fd);
+        l.placed = nullptr;  // a new shape: its pairs are tested again
         l.builtScale = scale;
     }
     if (l.ownBody) {
-        Vec2 p = o.transform.position();
-        float r = o.transform.rotation();
+        Vec2 p = w.apply({0, 0});
+        float r = w.angleDegrees();
         if (p.x != l.lastPos.x || p.y != l.lastPos.y || r != l.lastRot) {
             l.ownBody->SetTransform({p.x, p.y}, r * kRad);
             l.lastPos = p;
             l.lastRot = r;
         }
     }
+    l.chainLength = depth;
+    if (depth > 0) std::memcpy(l.chain, chain, sizeof(Live::Local) * size_t(depth));
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -310,26 +353,38 @@ void PhysicsWorld::Step(float dt) {
     auto& cols = stepColliders_;
     rbs.clear();
     cols.clear();
-    for (auto* rb : liveBodies_)
+    switchBodies_.clear();
+    switchColliders_.clear();
+    ++stamp_;
+    // Hidden ones whose bodies are still on are switched off below, once.
+    for (auto* rb : liveBodies_) {
         if (Usable(rb->gameObject())) rbs.push_back(rb);
-    for (auto* c : liveColliders_)
-        if (Usable(c->gameObject())) cols.push_back(c);
+        else if (rb->live_.body && rb->live_.body->IsEnabled()) switchBodies_.push_back(rb);
+    }
+    for (auto* c : liveColliders_) {
+        if (Usable(c->gameObject())) {
+            cols.push_back(c);
+            c->live_.seen = stamp_;
+        } else if (c->live_.fixture && c->live_.fixture->GetBody()->IsEnabled()) {
+            switchColliders_.push_back(c);
+        }
+    }
     for (auto* rb : rbs) EnsureBody(rb);
     for (auto* c : cols) {
         if (!c->live_.serial) {
             c->live_.serial = nextSerial_++;
-            bySerial_[c->live_.serial] = c;
             colliders_.push_back(c);
         }
         Attach(c);
     }
     // Type, gravity and mass as set now (the colliders just made reweigh a body), then waiting pushes.
     for (auto* rb : rbs) Settle(rb);
-    // Colliders of hidden objects stop touching and stop being found.
-    for (auto* c : colliders_)
-        if (c->live_.fixture) c->live_.fixture->GetBody()->SetEnabled(Usable(c->gameObject()));
-    for (auto* rb : bodies_)
-        if (rb->live_.body) rb->live_.body->SetEnabled(Usable(rb->gameObject()));
+    // Colliders of hidden objects stop touching and stop being found; shown again, they come back.
+    for (auto* c : cols)
+        if (c->live_.fixture && !c->live_.fixture->GetBody()->IsEnabled()) switchColliders_.push_back(c);
+    for (auto* rb : rbs)
+        if (rb->live_.body && !rb->live_.body->IsEnabled()) switchBodies_.push_back(rb);
+    if (!switchColliders_.empty() || !switchBodies_.empty()) SwitchBodies();
 
     world_->SetGravity({gravity.x, gravity.y});
     if (dt > 0) world_->Step(dt, 8, 3);
@@ -338,49 +393,224 @@ void PhysicsWorld::Step(float dt) {
         if (!rb->live_.body) continue;
         Vec2 p{rb->live_.body->GetPosition().x, rb->live_.body->GetPosition().y};
         float r = rb->rotation();
-        rb->object().transform.SetPosition(p);
-        rb->object().transform.SetRotation(r);
-        rb->live_.syncedPos = rb->object().transform.position();
-        rb->live_.syncedRot = rb->object().transform.rotation();
+        Transform& t = rb->object().transform;
+        t.SetPosition(p);
+        t.SetRotation(r);
+        Affine w = t.worldMatrix();
+        rb->live_.syncedPos = w.apply({0, 0});
+        rb->live_.syncedRot = w.angleDegrees();
     }
     // Followers of moved parents (houses on the turning platform) catch up before contacts are read.
     for (auto* c : cols) Attach(c);
     ReportContacts();
 }
 
-void PhysicsWorld::ReportContacts() {
-    // Each trigger asks the broad phase for what lies near it, instead of testing every pair.
-    struct Near : b2QueryCallback {
-        std::vector<Collider2D*>& found;
-        explicit Near(std::vector<Collider2D*>& f) : found(f) {}
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(reinterpret_cast<Collider2D*>(f->GetUserData().pointer));
+void PhysicsWorld::SwitchBodies() {
+    // In the order colliders were first stepped, then bodies were made: the order Box2D always saw.
+    std::sort(switchColliders_.begin(), switchColliders_.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->live_.serial < y->live_.serial; });
+    for (auto* c : switchColliders_) {
+        b2Body* b = c->live_.fixture->GetBody();
+        bool on = Usable(c->gameObject());
+        if (b->IsEnabled() != on) b->SetEnabled(on);
+    }
+    std::sort(switchBodies_.begin(), switchBodies_.end(),
+              [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->live_.bodySerial < y->live_.bodySerial; });
+    for (auto* rb : switchBodies_) {
+        bool on = Usable(rb->gameObject());
+        if (rb->live_.body->IsEnabled() != on) rb->live_.body->SetEnabled(on);
+    }
+}
+
+void PhysicsWorld::Link(uint32_t k, Collider2D* c) {
+    Pair& p = pairs_[k];
+    uint32_t head = c->live_.firstPair;
+    (p.a == c ? p.nextA : p.nextB) = head;
+    (p.a == c ? p.prevA : p.prevB) = ~0u;
+    if (head != ~0u) {
+        Pair& h = pairs_[head];
+        (h.a == c ? h.prevA : h.prevB) = k;
+    }
+    c->live_.firstPair = k;
+    ++c->live_.pairCount;
+}
+
+void PhysicsWorld::Unlink(uint32_t k, Collider2D* c) {
+    Pair& p = pairs_[k];
+    uint32_t next = p.a == c ? p.nextA : p.nextB;
+    uint32_t prev = p.a == c ? p.prevA : p.prevB;
+    if (next != ~0u) {
+        Pair& n = pairs_[next];
+        (n.a == c ? n.prevA : n.prevB) = prev;
+    }
+    if (prev != ~0u) {
+        Pair& q = pairs_[prev];
+        (q.a == c ? q.nextA : q.nextB) = next;
+    } else {
+        c->live_.firstPair = next;
+    }
+    --c->live_.pairCount;
+}
+
+void PhysicsWorld::AddPair(Collider2D* a, Collider2D* b) {
+    // Already a pair: look through the shorter of the two lists.
+    Collider2D* shorter = a->live_.pairCount <= b->live_.pairCount ? a : b;
+    Collider2D* other = shorter == a ? b : a;
+    for (uint32_t k = shorter->live_.firstPair; k != ~0u;) {
+        const Pair& p = pairs_[k];
+        if (p.a == other || p.b == other) return;
+        k = p.a == shorter ? p.nextA : p.nextB;
+    }
+    uint32_t k;
+    if (!freePairs_.empty()) {
+        k = freePairs_.back();
+        freePairs_.pop_back();
+        uint32_t generation = pairs_[k].generation + 1;
+        pairs_[k] = Pair{};
+        pairs_[k].generation = generation;
+    } else {
+        k = uint32_t(pairs_.size());
+        pairs_.emplace_back();
+    }
+    pairs_[k].a = a;
+    pairs_[k].b = b;
+    Link(k, a);
+    Link(k, b);
+}
+
+void PhysicsWorld::RemovePair(uint32_t k) {
+    Pair& p = pairs_[k];
+    Unlink(k, p.a);
+    Unlink(k, p.b);
+    p.a = p.b = nullptr;
+    freePairs_.push_back(k);
+}
+
+void PhysicsWorld::RemoveProxy(Collider2D* c) {
+    auto& l = c->live_;
+    if (l.proxy < 0) return;
+    while (l.firstPair != ~0u) RemovePair(l.firstPair);
+    tree_->DestroyProxy(l.proxy);
+    l.proxy = -1;
+    Collider2D* last = inTree_.back();
+    inTree_[l.treeSlot] = last;
+    last->live_.treeSlot = l.treeSlot;
+    inTree_.pop_back();
+}
+
+void PhysicsWorld::UpdateProxies() {
+    // Those no longer in play leave with their pairs, before anyone looks for new neighbours.
+    for (size_t i = 0; i < inTree_.size();) {
+        Collider2D* c = inTree_[i];
+        if (c->live_.seen != stamp_ || !c->live_.fixture) RemoveProxy(c);
+        else ++i;
+    }
+    // Boxes as Box2D has them now; only a box that left its margin looks for new neighbours.
+    moved_.clear();
+    for (auto* c : stepColliders_) {
+        auto& l = c->live_;
+        if (!l.fixture) continue;
+        const b2AABB& box = l.fixture->GetAABB(0);
+        const float now[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+        const b2Transform& xf = l.fixture->GetBody()->GetTransform();
+        const float pose[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
+        bool look = l.proxyTrigger != c->isTrigger;
+        // Whatever an exact test reads: its box, its body's pose, its shape, being a trigger.
+        if (look || l.proxy < 0 || l.placed != l.fixture || std::memcmp(now, l.box, sizeof now) != 0 || std::memcmp(pose, l.pose, sizeof pose) != 0) {
+            l.moved = stamp_;
+            l.placed = l.fixture;
+            std::memcpy(l.pose, pose, sizeof pose);
+        }
+        if (l.proxy < 0) {
+            l.proxy = tree_->CreateProxy(box, c);
+            l.treeSlot = uint32_t(inTree_.size());
+            inTree_.push_back(c);
+            look = true;
+        } else if (std::memcmp(now, l.box, sizeof now) != 0) {
+            b2Vec2 shift{(now[0] + now[2] - l.box[0] - l.box[2]) * 0.5f, (now[1] + now[3] - l.box[1] - l.box[3]) * 0.5f};
+            look = tree_->MoveProxy(l.proxy, box, shift) || look;
+        }
+        std::memcpy(l.box, now, sizeof now);
+        l.proxyTrigger = c->isTrigger;
+        if (look) moved_.push_back(c);
+    }
+    struct Neighbours {
+        PhysicsWorld& world;
+        Collider2D* self = nullptr;
+        bool QueryCallback(int32 proxy) {
+            auto* other = static_cast<Collider2D*>(world.tree_->GetUserData(proxy));
+            if (other != self && other->gameObject() != self->gameObject() && (self->isTrigger || other->isTrigger))
+                world.AddPair(self, other);
             return true;
         }
-    } near(nearFound_);
+    } near{*this};
+    for (auto* c : moved_) {
+        near.self = c;
+        tree_->Query(&near, tree_->GetFatAABB(c->live_.proxy));
+    }
+}
+
+void PhysicsWorld::ReportContacts() {
+    UpdateProxies();
     auto& now = touchingNow_;
     now.clear();
-    for (auto* a : colliders_) {
-        if (!a->isTrigger || !a->live_.fixture || !Usable(a->gameObject())) continue;
-        const b2AABB& ba = a->live_.fixture->GetAABB(0);
-        near.found.clear();
-        world_->QueryAABB(&near, ba);
-        for (Collider2D* b : near.found) {
-            if (!b || b == a || !b->live_.fixture || !b->live_.serial || !Usable(b->gameObject())) continue;
-            if (a->gameObject() == b->gameObject()) continue;
-            if (!b2TestOverlap(ba, b->live_.fixture->GetAABB(0))) continue;
-            if (!b2TestOverlap(a->live_.fixture->GetShape(), 0, b->live_.fixture->GetShape(), 0, a->live_.fixture->GetBody()->GetTransform(),
-                               b->live_.fixture->GetBody()->GetTransform()))
-                continue;
-            now.push_back({std::min(a->live_.serial, b->live_.serial), std::max(a->live_.serial, b->live_.serial)});
+    entered_.clear();
+    auto overlap = [](const Collider2D* x, const Collider2D* y) {
+        const b2Fixture* fx = x->live_.fixture;
+        const b2Fixture* fy = y->live_.fixture;
+        return b2TestOverlap(fx->GetShape(), 0, fy->GetShape(), 0, fx->GetBody()->GetTransform(), fy->GetBody()->GetTransform());
+    };
+    for (uint32_t k = 0; k < pairs_.size(); ++k) {
+        Pair& p = pairs_[k];
+        Collider2D* a = p.a;
+        Collider2D* b = p.b;
+        if (!a) continue;
+        if ((!a->isTrigger && !b->isTrigger) || !b2TestOverlap(tree_->GetFatAABB(a->live_.proxy), tree_->GetFatAABB(b->live_.proxy))) {
+            RemovePair(k);
+            continue;
         }
+        // Neither moved since the last test: it would say the same.
+        if (!p.tested || a->live_.moved == stamp_ || b->live_.moved == stamp_) {
+            p.tested = true;
+            p.touching = false;
+            if (b2TestOverlap(a->live_.fixture->GetAABB(0), b->live_.fixture->GetAABB(0))) {
+                // Each trigger tests from its own side, as a trigger asking for its neighbours would.
+                p.touching = a->isTrigger && overlap(a, b);
+                if (!p.touching && b->isTrigger) p.touching = overlap(b, a);
+            }
+        }
+        bool before = p.touchedLast;
+        p.touchedLast = p.touching;
+        if (!p.touching || before) continue;  // those still touching come from last step's list
+        if (a->live_.serial > b->live_.serial) std::swap(a, b);
+        entered_.push_back({a->live_.serial, b->live_.serial, a, b, a->live_.life.get(), b->live_.life.get(), k, p.generation, 0});
     }
-    auto notify = [&](uint64_t sa, uint64_t sb, int kind) {
-        auto ia = bySerial_.find(sa), ib = bySerial_.find(sb);
-        if (ia == bySerial_.end() || ib == bySerial_.end()) return;
-        Ref<Collider2D> a(ia->second), b(ib->second);
+    // Still touching: its pair is the same one and says so.
+    auto still = [&](const Touch& t) {
+        const Pair& p = pairs_[t.pair];
+        return p.a && p.generation == t.generation && p.touching;
+    };
+    // This step's list in the colliders' order: last step's that still touch (in order already),
+    // merged with the new ones.
+    std::sort(entered_.begin(), entered_.end());
+    size_t e = 0;
+    for (Touch& t : touching_) {
+        t.kind = still(t) ? 1 : 2;
+        if (t.kind == 2) continue;
+        while (e < entered_.size() && entered_[e] < t) now.push_back(entered_[e++]);
+        now.push_back(t);
+    }
+    while (e < entered_.size()) now.push_back(entered_[e++]);
+
+    auto notify = [&](const Touch& t) {
+        const int kind = t.kind;
+        Collider2D* a = t.a;  // a hook that destroys a collider at once clears it from the lists (Forget)
+        Collider2D* b = t.b;
+        if (!a || !b) return;
+        const Life* la = t.lifeA;
+        const Life* lb = t.lifeB;
         auto call = [&](Collider2D* self, Collider2D* other) {
-            if (!self || !other) return;
+            if (!la->alive || !lb->alive) return;
             Object& o = self->object();
             for (size_t k = 0; k < o.components().size(); ++k) {
                 Component* comp = o.components()[k].get();
@@ -388,25 +618,19 @@ void PhysicsWorld::ReportContacts() {
                 if (kind == 0) comp->OnTriggerEnter(*other);
                 else if (kind == 1) comp->OnTriggerStay(*other);
                 else comp->OnTriggerExit(*other);
-                if (!a || !b) return;
+                if (!la->alive || !lb->alive) return;
             }
         };
-        call(a.get(), b.get());
-        call(b.get(), a.get());
+        call(a, b);
+        call(b, a);
     };
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    // Both lists are sorted: exits in last step's order, then enters and stays in this step's.
-    size_t j = 0;
-    for (auto& p : touching_) {
-        while (j < now.size() && now[j] < p) ++j;
-        if (j == now.size() || now[j] != p) notify(p.first, p.second, 2);
-    }
-    j = 0;
-    for (auto& p : now) {
-        while (j < touching_.size() && touching_[j] < p) ++j;
-        notify(p.first, p.second, j < touching_.size() && touching_[j] == p ? 1 : 0);
-    }
+    telling_ = true;
+    // Exits in last step's order, then enters and stays in this step's.
+    for (size_t i = 0; i < touching_.size(); ++i)
+        if (touching_[i].kind == 2) notify(touching_[i]);
+    for (size_t i = 0; i < now.size(); ++i) notify(now[i]);
+    telling_ = false;
+    graveyard_.clear();
     std::swap(touching_, now);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // 2D physics on Box2D: bodies, colliders, triggers between any two colliders, point queries.
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/core/Math.h"
 
 class b2Body;
+class b2DynamicTree;
 class b2Fixture;
 class b2World;
 
@@ -73,6 +73,7 @@ private:
         // so 15 stays exactly 15 through the radians.
         float askedDegrees = 0;
         float askedRadians = 0;
+        uint64_t bodySerial = 0;  // when its body was made: the order bodies are switched on and off
         bool asked = false;
         bool registered = false;
     } live_;
@@ -114,6 +115,26 @@ private:
         float lastRot = 0;
         uint64_t serial = 0;
         bool registered = false;
+        // The local poses of the object and its parents when its fixture was last placed: while they
+        // read the same, so does its world pose, and placing it again would change nothing.
+        struct Local {
+            float x, y, rotation, scaleX, scaleY;
+        };
+        static constexpr int kChain = 4;
+        Local chain[kChain];
+        int chainLength = -1;  // -1: nothing kept (never placed, or deeper than kChain)
+        // Its place in the world's trigger broad phase and the box it was last given there.
+        int proxy = -1;
+        uint32_t treeSlot = 0;  // its place in the world's list of colliders in the broad phase
+        float box[4] = {0, 0, 0, 0};
+        bool proxyTrigger = false;
+        uint64_t seen = 0;   // the step that last found it usable
+        uint64_t moved = 0;  // the step its shape last moved (or changed, or stopped or began being a trigger)
+        float pose[4] = {0, 0, 0, 0};       // its body's transform as of that step
+        const b2Fixture* placed = nullptr;  // and the fixture it had then
+        uint32_t firstPair = ~0u;  // its candidate pairs: a list threaded through the world's pairs
+        uint32_t pairCount = 0;
+        std::shared_ptr<Life> life;  // held so contacts can tell it was destroyed by a hook
     } live_;
 };
 
@@ -140,8 +161,38 @@ public:
     b2World& world() { return *world_; }
 
 private:
+    // Two colliders whose broad-phase boxes overlap, one of them a trigger: worth an exact test.
+    // Each is on both colliders' lists; a free one has no colliders.
+    struct Pair {
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        uint32_t nextA = ~0u, prevA = ~0u, nextB = ~0u, prevB = ~0u;
+        uint32_t generation = 0;  // a slot used again is another pair
+        bool tested = false;      // touching holds the exact test as of the last step
+        bool touching = false;
+        bool touchedLast = false;  // touching at the step before
+    };
+    // A pair touching at a step, by the colliders' serials (the order contacts are told in).
+    struct Touch {
+        uint64_t first, second;
+        Collider2D* a;  // nothing once destroyed: a destroyed collider is told nothing more
+        Collider2D* b;
+        Life* lifeA;  // valid while a is, and through the hooks of the step that destroyed it
+        Life* lifeB;
+        uint32_t pair, generation;
+        int kind;  // as told this step: 0 enter, 1 stay, 2 exit
+        bool operator<(const Touch& o) const { return first != o.first ? first < o.first : second < o.second; }
+        bool operator==(const Touch& o) const { return first == o.first && second == o.second; }
+    };
     void Attach(Collider2D* c);
     void EnsureBody(Rigidbody2D* rb);
+    void SwitchBodies();
+    void UpdateProxies();
+    void AddPair(Collider2D* a, Collider2D* b);
+    void RemovePair(uint32_t k);
+    void Link(uint32_t k, Collider2D* c);
+    void Unlink(uint32_t k, Collider2D* c);
+    void RemoveProxy(Collider2D* c);
     void ReportContacts();
     Collider2D* NewestAt(Vec2 world, bool touchOnly) const;
     std::unique_ptr<b2World> world_;
@@ -149,14 +200,27 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> liveBodies_;  // in the scene's order
     std::vector<Collider2D*> liveColliders_;
-    std::vector<std::pair<uint64_t, uint64_t>> touching_;  // sorted, as of the last step
+    std::vector<Touch> touching_;  // sorted, as of the last step
     // Scratch kept between steps so a steady frame allocates nothing.
-    std::vector<std::pair<uint64_t, uint64_t>> touchingNow_;
-    std::vector<Collider2D*> nearFound_;
+    std::vector<Touch> touchingNow_;
+    std::vector<Touch> entered_;
+    std::vector<std::shared_ptr<Life>> graveyard_;  // of colliders destroyed while contacts are told
+    bool telling_ = false;
     std::vector<Rigidbody2D*> stepBodies_;
     std::vector<Collider2D*> stepColliders_;
-    std::map<uint64_t, Collider2D*> bySerial_;
+    // Those whose Box2D body is on when it should be off or the other way round.
+    std::vector<Collider2D*> switchColliders_;
+    std::vector<Rigidbody2D*> switchBodies_;
+    // The broad phase of trigger contacts: every usable collider's box, kept up to date as they move,
+    // and the pairs whose boxes overlap, so a step tests only those instead of asking per trigger.
+    std::unique_ptr<b2DynamicTree> tree_;
+    std::vector<Collider2D*> inTree_;
+    std::vector<Collider2D*> moved_;
+    std::vector<Pair> pairs_;
+    std::vector<uint32_t> freePairs_;
+    uint64_t stamp_ = 0;
     uint64_t nextSerial_ = 1;
+    uint64_t nextBodySerial_ = 1;
 };
 
 }  // namespace engine

@@ -11,7 +11,11 @@
 
 namespace engine {
 
-bool DisplayAvailable(std::string* why) {
+namespace {
+bool videoKept = false;  // DisplayAvailable left video started for Platform::Open
+}  // namespace
+
+bool DisplayAvailable(std::string* why, bool keepVideo) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Saves probing (and the noise of) every driver when plainly no desktop session is there.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
@@ -28,7 +32,8 @@ bool DisplayAvailable(std::string* why) {
     std::string name = driver ? driver : "";
     bool ok = !name.empty() && name != "dummy" && name != "offscreen" && SDL_GetNumVideoDisplays() > 0;
     if (!ok && why) *why = "no display (video driver '" + name + "')";
-    if (!wasUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ok && keepVideo && !wasUp && !videoKept) videoKept = true;
+    else if (!wasUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
 }
 
@@ -155,6 +160,9 @@ std::unique_ptr<Platform> Platform::Open(const WindowOptions& o, std::string* er
         if (error) *error = std::string("video did not start: ") + SDL_GetError();
         return nullptr;
     }
+    // Video was already up from the display check: only its count went up; the check's share goes.
+    if (videoKept) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoKept = false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);

@@ -19,8 +19,9 @@ class Renderer;
 class ConsoleOverlay;
 
 // Whether a real display can be opened (a dummy or off-screen video driver is not one).
-// When not, `why` holds a short reason.
-bool DisplayAvailable(std::string* why = nullptr);
+// When not, `why` holds a short reason. With `keepVideo` a usable display stays connected for the
+// next Platform::Open, which then takes it over rather than connecting a second time.
+bool DisplayAvailable(std::string* why = nullptr, bool keepVideo = false);
 
 // SDL events to engine input: the left mouse button is touch 0, each finger a touch from 1 on,
 // all in logical pixels through the window's letterbox. Escape (or a phone's back key) is "back";
