@@ -116,9 +116,9 @@ TEST_F(AudioMixerTest, ClipsAreSynthesizedOnceAndVolumeMaps) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(mixer->clipCount(), 1u);
 
-    AudioClip silent{"silent", 1, nullptr};
+    AudioClip silent{"silent", 1, nullptr, nullptr};
     EXPECT_EQ(mixer->Play(silent, 1, false), -1);
-    AudioClip empty{"empty", 0, [] { return Pcm{}; }};
+    AudioClip empty{"empty", 0, [] { return Pcm{}; }, nullptr};
     EXPECT_EQ(mixer->Play(empty, 1, false), -1);
 }
 

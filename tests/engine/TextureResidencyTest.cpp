@@ -75,7 +75,7 @@ TEST_F(Residency, ASkinChangeDropsTheOldSkinsArtAndShowsTheNewOnesAndChangingBac
     ASSERT_EQ(Str("LevelController.mainHouse.spriteBuilding.sprite"), "gothic_main_1");
     Drawn(60);
     for (const std::string& s : before) EXPECT_FALSE(Resident(s)) << s << " belongs to the skins no longer shown";
-    for (const std::string& s : {"sky_skull", "platform_tentacles", "gothic_main_1", "layer_skull_far"}) EXPECT_TRUE(Resident(s)) << s;
+    for (const char* s : {"sky_skull", "platform_tentacles", "gothic_main_1", "layer_skull_far"}) EXPECT_TRUE(Resident(s)) << s;
     EXPECT_TRUE(Missing().empty());
     const size_t drops = renderer->textureStats().drops;
     EXPECT_GE(drops, before.size());
