@@ -62,8 +62,9 @@ std::vector<std::string> FirstSprites(const engine::Scene& scene, const engine::
     std::unordered_set<std::string> seen;
     if (cover) Collect(*cover, false, out, seen);
     for (bool activeOnly : {true, false}) {
+        // A template (another skin's landscape, say) is never drawn itself: it waits with the hidden ones.
         for (auto& o : scene.objects())
-            if (!o->parent()) Collect(*o, activeOnly, out, seen);
+            if (!o->parent() && !(activeOnly && o->isTemplate())) Collect(*o, activeOnly, out, seen);
         if (activeOnly && shown) *shown = out.size();
     }
     return out;
@@ -79,7 +80,9 @@ WindowSession::WindowSession(Game& game, engine::Platform& platform, engine::Ren
     auto* mgm = MainGameManager::Instance();
     size_t shown = 0;
     first_ = FirstSprites(game_.engine().scene, mgm && mgm->loadingScreen ? mgm->loadingScreen.get() : nullptr, &shown);
-    media_->Start(first_);
+    // Only the first screen's pixels wait in memory; the hidden panels' are read back as the renderer
+    // uploads them ahead of their showing.
+    media_->Start(first_, content::Media::DefaultThreads(), shown);
     // The cover waits for what the first screen shows; the hidden panels' art follows behind it.
     screen_.assign(first_.begin(), first_.begin() + std::ptrdiff_t(shown));
     content::Media* media = media_.get();
@@ -90,9 +93,19 @@ WindowSession::WindowSession(Game& game, engine::Platform& platform, engine::Ren
 
 WindowSession::~WindowSession() {
     renderer_.imageSource = nullptr;
-    if (std::getenv("VELDRAKE_TRACE_START"))
+    if (std::getenv("VELDRAKE_TRACE_START")) {
+        const auto& t = renderer_.textureStats();
+        auto mb = [](size_t b) { return double(b) / (1 << 20); };
         std::fprintf(stderr, "veldrake: frames: %lld presented, longest gap %.1f ms, longest game and drawing %.1f ms, sprite textures at most %.1f MB, heap at most %.1f MB\n",
-                     presented_, longestGap_ * 1000.0, longestWork_, double(peakTextures_) / (1 << 20), double(peakHeap_) / (1 << 20));
+                     presented_, longestGap_ * 1000.0, longestWork_, mb(t.peakSprites), mb(peakHeap_));
+        if (std::getenv("VELDRAKE_TRACE_TEXTURES"))
+            for (const std::string& n : renderer_.ResidentSprites()) std::fprintf(stderr, "veldrake: resident: %s\n", n.c_str());
+        std::fprintf(stderr,
+                     "veldrake: textures: resident at most %.1f MB (sprites %.1f MB, text %.1f MB), budget %.1f MB; %zu sprite uploads, %zu ahead of their draw, "
+                     "%zu after a drop, %zu drops, %zu over the budget; art held at most %.1f MB, sound held at most %.1f MB; malloc grew %.1f MB while the renderer was made\n",
+                     mb(t.peakResident), mb(t.peakSprites), mb(t.peakText), mb(renderer_.textureBudget), t.uploads, t.uploadsAhead, t.reloads, t.drops,
+                     t.overBudget, mb(peakArtHeld_), mb(peakSoundHeld_), mb(renderer_.creationHeap()));
+    }
 }
 
 void WindowSession::Presented() {
@@ -108,11 +121,12 @@ void WindowSession::Presented() {
                      (now - lastPresent_) * 1000, presented_, stepMs_, drawMs_, double(renderer_.uploadedThisFrame()) / (1 << 20), presentMs_);
     lastPresent_ = now;
     ++presented_;
-    peakTextures_ = std::max(peakTextures_, renderer_.textureBytes());
     if (presented_ % 30 == 1) {
         // Everything malloc holds, the drivers' and libraries' included (glibc).
         struct mallinfo2 mi = mallinfo2();
         peakHeap_ = std::max(peakHeap_, mi.uordblks + mi.hblkhd);
+        peakArtHeld_ = std::max(peakArtHeld_, media_->art().heldBytes());
+        peakSoundHeld_ = std::max(peakSoundHeld_, media_->sound().heldBytes());
     }
 }
 

@@ -55,8 +55,8 @@ private:
     double lastPresent_ = -1;
     double longestGap_ = 0;
     long long presented_ = 0;
-    size_t peakTextures_ = 0;
     size_t peakHeap_ = 0;
+    size_t peakArtHeld_ = 0, peakSoundHeld_ = 0;  // decoded pixels and samples the media stores hold
     double longestWork_ = 0;  // ms of game steps and draw calls in one frame, without presenting
     bool coverLifted_ = false, usableTraced_ = false;
     double stepMs_ = 0, drawMs_ = 0, presentMs_ = 0;  // the last frame's parts, for VELDRAKE_TRACE_GAPS

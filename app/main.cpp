@@ -8,8 +8,21 @@
 #include "app/CommandLine.h"
 #include "app/Modes.h"
 #include "content/scene/Tuning.h"
+#include "engine/core/HeapCount.h"
+
+namespace {
+// With VELDRAKE_TRACE_START the binary counts its operator new (app/CountingNew.cpp).
+struct HeapReport {
+    ~HeapReport() {
+        if (!engine::heap::Counting()) return;
+        std::fprintf(stderr, "veldrake: memory: game heap at most %.2f MB, the driver's new at most %.2f MB\n",
+                     double(engine::heap::Game().peak) / (1 << 20), double(engine::heap::Driver().peak) / (1 << 20));
+    }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
+    HeapReport report;
     CommandLine cl;
     std::string error;
     if (!ParseCommandLine(argc, argv, cl, error)) {

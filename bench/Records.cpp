@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/Console.h"
 #include "game/city/Building.h"
@@ -11,9 +12,13 @@
 #include "game/persistence/PlayerParams.h"
 #include "game/persistence/RecordFile.h"
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veldrake-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data());
+ScratchFolder::ScratchFolder(Medium medium) {
+    std::error_code ec;
+    const bool shm = medium == Medium::Memory && std::filesystem::is_directory("/dev/shm", ec);
+    const std::filesystem::path base = shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "veldrake-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("bench: can't make a scratch folder in " + base.string());
+    path = pattern;
 }
 ScratchFolder::~ScratchFolder() {
     std::error_code ec;

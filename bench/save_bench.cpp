@@ -57,7 +57,7 @@ void Report(benchmark::State& state, const std::vector<double>& save, const std:
 
 // The record file alone: a full city's record serialised and saved, a field changed each time.
 void SaveRecord(benchmark::State& state) {
-    ScratchFolder dir;
+    ScratchFolder dir(ScratchFolder::Medium::Disk);
     RecordFile file(dir.path);
     const std::string plainPath = dir.path + "/plain.json";
     PlayerParams p;
@@ -89,7 +89,7 @@ void SaveRecord(benchmark::State& state) {
 // What the game does when it saves: the record built from the managers, the cloud mark beside it
 // and the record file.
 void GameSave(benchmark::State& state) {
-    ScratchFolder dir;
+    ScratchFolder dir(ScratchFolder::Medium::Disk);
     auto game = OpenGame(Record::LastEra, dir.path);
     game->Frames(2);
     const std::string plainPath = dir.path + "/plain.json";

@@ -39,7 +39,21 @@ std::string ModeName(DifficultMode m) { return engine::reflect::Codec<DifficultM
 
 Bot::Bot(Game& game, BotOptions options) : game_(game), o_(options), rng_(options.seed) {}
 
-engine::Object* Bot::Find(const std::string& name) { return game_.engine().scene.FindObject(name); }
+// What the scene's FindObject gives, without walking the scene each frame. A found object stays
+// the first of its name while it lives under that name: objects made later come after it. Finding
+// none holds only while the scene's structure is unchanged.
+engine::Object* Bot::Find(std::string_view name) {
+    const engine::Scene& scene = game_.engine().scene;
+    auto it = found_.find(name);
+    if (it == found_.end()) it = found_.emplace(std::string(name), Found{}).first;
+    Found& f = it->second;
+    if (engine::Object* o = f.object.get(); o && !o->isDestroyed() && o->name == name) return o;
+    if (!f.object.raw() && f.version == scene.structureVersion()) return nullptr;
+    engine::Object* o = scene.FindObject(name);
+    f.object.reset(o);
+    f.version = scene.structureVersion();
+    return o;
+}
 
 // A finger reaches a button only where nothing lies over it.
 bool Bot::Reachable(engine::Button& b) {
@@ -49,7 +63,7 @@ bool Bot::Reachable(engine::Button& b) {
     return engine::HitTestUi(game_.engine().scene, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}).button == &b;
 }
 
-bool Bot::PressIfUsable(const std::string& name) {
+bool Bot::PressIfUsable(std::string_view name) {
     engine::Object* o = Find(name);
     if (!o || !o->activeInHierarchy()) return false;
     auto* b = o->GetComponent<engine::Button>();
@@ -352,7 +366,8 @@ bool Bot::TapAttacker() {
 
 void Bot::CountKills() {
     // A monster counts once, when it is first seen dead; one that walks out alive doesn't count.
-    std::vector<engine::Ref<MonsterUnit>> next;
+    thread_local std::vector<engine::Ref<MonsterUnit>> next;  // trades places with watched_: both keep their room
+    next.clear();
     for (auto& m : watched_) {
         if (!m) continue;
         if (!m->alive()) ++current_.kills;
@@ -362,7 +377,8 @@ void Bot::CountKills() {
         if (!m || !m->alive()) continue;
         if (std::find(next.begin(), next.end(), m) == next.end()) next.push_back(m);
     }
-    watched_ = std::move(next);
+    watched_.swap(next);
+    next.clear();
 }
 
 void Bot::TouchZone(bool right) {
@@ -370,7 +386,8 @@ void Bot::TouchZone(bool right) {
     auto& eng = game_.engine();
     engine::Camera* cam = eng.mainCamera();
     if (!cam) return;
-    std::vector<engine::Collider2D*> cols;
+    thread_local std::vector<engine::Collider2D*> cols;  // kept between taps
+    cols.clear();
     eng.scene.FindAll(cols, false);
     for (auto* c : cols) {
         if (c->object().tag != tag) continue;

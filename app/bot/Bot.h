@@ -7,6 +7,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -78,7 +80,7 @@ public:
 
 private:
     bool Reachable(engine::Button& b);
-    bool PressIfUsable(const std::string& name);
+    bool PressIfUsable(std::string_view name);
     bool Press(const std::string& name);
     bool AnswerWindows();
     bool StartRun();
@@ -102,7 +104,7 @@ private:
     bool TapAirship();
     void BeginRun();
     void EndRun();
-    engine::Object* Find(const std::string& name);
+    engine::Object* Find(std::string_view name);
 
     Game& game_;
     BotOptions o_;
@@ -136,4 +138,14 @@ private:
     bool skinDone_ = false;  // bought and applied, or given up
     int skinSteps_ = 0;
     int skinsBought_ = 0;
+    // Objects the bot looks up by name, as the scene last found them (see Find).
+    struct Found {
+        engine::Ref<engine::Object> object;
+        uint64_t version = 0;  // the scene's structure when it found none
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Found, NameHash, std::equal_to<>> found_;
 };

@@ -59,10 +59,11 @@ int Media::DefaultThreads() {
     return int(std::clamp(n == 0 ? 2u : n, 1u, 4u));
 }
 
-void Media::Start(const std::vector<std::string>& firstSprites, int threads) {
-    art_->Prioritize(firstSprites);
-    // Every clip is held: the mixer converts each once and keeps its own copy.
-    sound_->Prioritize(ClipNames());
+void Media::Start(const std::vector<std::string>& firstSprites, int threads, size_t holdSprites) {
+    art_->Prioritize(firstSprites, holdSprites);
+    // Only the menu's theme waits in memory: the mixer keeps its own converted copy of what it
+    // plays, and any other clip is read back from disk (a few milliseconds) when first played.
+    sound_->Prioritize(ClipNames(), 1);
     // The first screens' sprites take most workers; one starts on the music at once, since the
     // menu's theme alone takes as long as all of them.
     art_->Start(std::max(1, threads - 1));

@@ -1,6 +1,7 @@
 #pragma once
 // The game's generated art and sound, made on worker threads and cached in the user's cache
 // folder (see docs/art.md). The app opens one `Media` for a window; the headless game has none.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ public:
     ~Media();
 
     // Starts the workers: sprites named in `firstSprites` first, in that order, then clips in
-    // catalog order (the menu's theme leads), then the other sprites.
-    void Start(const std::vector<std::string>& firstSprites, int threads = DefaultThreads());
+    // catalog order (the menu's theme leads), then the other sprites. The first `holdSprites` of them
+    // stay in memory until drawn; the others are read back from disk when asked.
+    void Start(const std::vector<std::string>& firstSprites, int threads = DefaultThreads(), size_t holdSprites = SIZE_MAX);
     static int DefaultThreads();
     // The game has started: the workers give way to its frames.
     void Yield() {

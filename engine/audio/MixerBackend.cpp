@@ -116,7 +116,10 @@ MixerBackend::~MixerBackend() {
 }
 
 Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip, bool* pending) {
-    if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second.chunk;
+    if (auto it = chunks_.find(clip.name); it != chunks_.end()) {
+        it->second.used = ++uses_;
+        return it->second.chunk;
+    }
     if (clip.samples) {
         std::shared_ptr<const Pcm> pcm;
         MediaState state = clip.samples(pcm);
@@ -125,7 +128,13 @@ Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip, bool* pending) {
             return nullptr;  // not remembered: asked again
         }
         chunks_[clip.name];
-        return state == MediaState::Ready && pcm ? Convert(clip.name, *pcm) : nullptr;
+        if (state != MediaState::Ready || !pcm) return nullptr;
+        // Room first, so an old theme goes before the new one is converted beside it.
+        size_t estimate = pcm->samples.size() * sizeof(int16_t) * size_t(outChannels_) * size_t(frequency_) / size_t(std::max(1, pcm->sampleRate));
+        Trim(clip.name, estimate);
+        Mix_Chunk* made = Convert(clip.name, *pcm);
+        if (made) chunks_[clip.name].again = true;
+        return made;
     }
     chunks_[clip.name];  // a clip that gives nothing is asked once
     if (!clip.synthesize) return nullptr;
@@ -149,7 +158,31 @@ Mix_Chunk* MixerBackend::Convert(const std::string& name, const Pcm& pcm) {
         c.data.resize(size_t(cvt.len_cvt));
     }
     c.chunk = mix->QuickLoad_RAW(c.data.data(), Uint32(c.data.size()));
+    c.used = ++uses_;
     return c.chunk;
+}
+
+size_t MixerBackend::chunkBytes() const {
+    size_t n = 0;
+    for (auto& [name, c] : chunks_) n += c.data.capacity();
+    return n;
+}
+
+void MixerBackend::Trim(const std::string& keep, size_t incoming) {
+    for (size_t total = chunkBytes(); total + incoming > chunkBudget;) {
+        auto victim = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            const Chunk& c = it->second;
+            if (!c.again || !c.chunk || it->first == keep || (victim != chunks_.end() && victim->second.used <= c.used)) continue;
+            bool playing = false;
+            for (int ch = 0; ch < kChannels && !playing; ++ch) playing = mix->Playing(ch) && chunkOn_[ch] == c.chunk;
+            if (!playing) victim = it;
+        }
+        if (victim == chunks_.end()) return;  // all of it is playing
+        total -= victim->second.data.capacity();
+        mix->FreeChunk(victim->second.chunk);
+        chunks_.erase(victim);  // asked for again at its next play
+    }
 }
 
 int MixerBackend::FreeChannel() {
@@ -172,6 +205,7 @@ int MixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
     mix->Volume(ch, MixVolume(volume));  // before it starts, so the first samples are already at volume
     if (chunk) {
         if (mix->PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) < 0) return -1;
+        chunkOn_[ch] = chunk;
     } else {
         waiting_[ch] = {true, std::make_shared<AudioClip>(clip), volume, loop, double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency())};
     }
@@ -193,6 +227,7 @@ void MixerBackend::Tick() {
         bool loop = w.loop;
         w = {};
         if (!chunk || mix->PlayChannelTimed(ch, chunk, loop ? -1 : 0, -1) < 0) voiceOn_[ch] = -1;
+        else chunkOn_[ch] = chunk;
     }
 }
 

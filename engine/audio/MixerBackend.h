@@ -38,13 +38,21 @@ public:
     float VolumeOf(int voice) const;  // 0..1 as the mixer holds it, or -1
     int playingCount() const;
     size_t clipCount() const { return chunks_.size(); }
+    // Converted samples kept at most (bytes): past it, the least recently played clip that is not
+    // playing and can be asked for again (`AudioClip::samples`, read back from the disk cache) goes.
+    size_t chunkBudget = 8u << 20;
+    size_t chunkBytes() const;
 
 private:
     MixerBackend() = default;
     struct Chunk {
         Mix_Chunk* chunk = nullptr;
         std::vector<unsigned char> data;
+        unsigned long long used = 0;  // play order
+        bool again = false;           // its samples can be asked for again
     };
+    void Trim(const std::string& keep, size_t incoming);  // room for `incoming` more bytes
+    unsigned long long uses_ = 0;
     Mix_Chunk* ChunkFor(const AudioClip& clip, bool* pending = nullptr);
     Mix_Chunk* Convert(const std::string& name, const Pcm& pcm);
     int FreeChannel();
@@ -59,6 +67,7 @@ private:
 
     std::unordered_map<std::string, Chunk> chunks_;  // by clip name; a clip that gives no samples stays empty
     int voiceOn_[kChannels];
+    Mix_Chunk* chunkOn_[kChannels] = {};  // what each channel was last started with
     unsigned long long started_[kChannels] = {};  // play order, to find the oldest sound
     unsigned long long starts_ = 0;
     int serial_ = 0;

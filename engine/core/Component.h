@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/reflect/ReflectFwd.h"
@@ -62,6 +63,8 @@ public:
     void StopAllRoutines();
 
     const std::shared_ptr<Life>& lifeToken() const { return life_; }
+    // The number of its own (most derived) type, given when it joins an object; 0 before.
+    uint32_t typeId() const { return type_; }
 
     bool enabled = true;
 
@@ -75,7 +78,23 @@ private:
     bool started_ = false;
     bool ticks_ = true;  // Ticks(), asked once when attached
     bool hooked_ = false;  // OnEnable ran last, not OnDisable
+    uint32_t type_ = 0;
+    uint64_t order_ = 0;  // when it joined its object: components of one object keep this order
 };
+
+// The component as a T, or null: the type's number answers an exact match; a base class is asked
+// of the class tree once per pair of types.
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if constexpr (std::is_base_of_v<Component, T>)
+            if (c->typeId() == types::Id<T>()) return static_cast<T*>(c);
+        if (c->typeId() == 0) return dynamic_cast<T*>(c);
+        return types::Derives<T>(c->typeId(), c) ? dynamic_cast<T*>(c) : nullptr;
+    }
+}
 
 // Gives a component type its template copy: the copy constructor carries the settings.
 template <class T, class Base = Component>

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -53,10 +54,21 @@ void Object::SetActive(bool active) {
 void Object::SyncHooksDown() {
     Ref<Object> self(this);
     for (size_t k = 0; k < components_.size() && self; ++k) components_[k]->SyncHooks();
-    // A hook may change the hierarchy: walk a copy of the children as they were.
-    std::vector<Ref<Object>> kids(children_.begin(), children_.end());
-    for (auto& ch : kids)
-        if (ch) ch->SyncHooksDown();
+    if (children_.empty()) return;
+    // A hook may change the hierarchy: walk a copy of the children as they were. The copies are
+    // kept by depth, so showing and hiding allocates nothing once they have grown.
+    thread_local std::vector<std::vector<Ref<Object>>> copies;
+    thread_local size_t depth = 0;
+    if (depth == copies.size()) copies.emplace_back();
+    struct Level {
+        size_t& depth;
+        ~Level() { --depth; }
+    } level{++depth};
+    const size_t mine = depth - 1;
+    copies[mine].assign(children_.begin(), children_.end());
+    for (size_t i = 0; i < copies[mine].size(); ++i)
+        if (Object* ch = copies[mine][i].get()) ch->SyncHooksDown();
+    copies[mine].clear();
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
@@ -110,8 +122,11 @@ void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     raw->object_ = this;
     raw->ticks_ = raw->Ticks();
     if (raw->HearsTriggers()) ++hearers_;
+    raw->type_ = types::IdOf(typeid(*raw));
+    raw->order_ = scene_->nextOrder_++;
     components_.push_back(std::move(c));
     scene_->Touch();
+    scene_->Register(raw);
     if (raw->ticks_) scene_->AddTicker(this);
     // The creation hook of a template's component waits until the template is copied.
     if (!template_ && awake) {
@@ -123,9 +138,21 @@ void Object::Attach(std::unique_ptr<Component> c, bool awake) {
 
 // ---- Transform
 
+const Affine& Transform::Local() const {
+    const uint32_t pose[5] = {std::bit_cast<uint32_t>(localPosition.x), std::bit_cast<uint32_t>(localPosition.y),
+                              std::bit_cast<uint32_t>(localRotation), std::bit_cast<uint32_t>(localScale.x),
+                              std::bit_cast<uint32_t>(localScale.y)};
+    if (!made_ || !std::equal(pose, pose + 5, pose_)) {
+        local_ = Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale);
+        std::copy(pose, pose + 5, pose_);
+        made_ = true;
+    }
+    return local_;
+}
+
 Affine Transform::worldMatrix() const {
-    Affine m = localMatrix();
-    for (const Object* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) m = p->transform.localMatrix() * m;
+    Affine m = Local();
+    for (const Object* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) m = p->transform.Local() * m;
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: name, tag, active flag, transform, ordered children and components.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     float localRotation = 0;  // degrees about z, counter-clockwise
     Vec2 localScale{1, 1};
 
-    Affine localMatrix() const { return Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale); }
+    Affine localMatrix() const { return Local(); }
+    // The parents' local matrices times this one's, nearest parent last, as they stand now.
     Affine worldMatrix() const;
     Vec2 position() const { return worldMatrix().apply({0, 0}); }
     // World rotation; a mirrored object (negative x scale) reads its turn, 0 for a plain mirror.
@@ -35,7 +37,13 @@ public:
 
 private:
     friend class Object;
+    // The local matrix, made again only when the pose it was made from has changed (bit for bit):
+    // the fields are written directly, so the pose itself is what is compared.
+    const Affine& Local() const;
     Object* owner_ = nullptr;
+    mutable Affine local_{};
+    mutable uint32_t pose_[5] = {};
+    mutable bool made_ = false;
 };
 
 class Object {
@@ -76,7 +84,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -91,7 +99,7 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         for (auto* ch : children_) ch->GetComponentsInChildren(out);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

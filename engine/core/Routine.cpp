@@ -9,6 +9,46 @@ namespace engine {
 
 Scheduler& ActiveScheduler() { return Current().scheduler; }
 
+namespace {
+// Free frames by size, in steps of 64 bytes; larger ones go to the heap as they come. Under the
+// address sanitizer every frame is the heap's, so it still sees a frame used after its end.
+constexpr std::size_t kStep = 64, kClasses = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+struct FramePool {
+    std::vector<void*> free[kClasses];
+};
+// Never freed: a routine may end while statics and thread-locals are being torn down.
+FramePool& Pool() {
+    thread_local FramePool* pool = new FramePool;
+    return *pool;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t k = (size + kStep - 1) / kStep;
+    if (!kPooled || k >= kClasses) return ::operator new(size);
+    auto& list = Pool().free[k];
+    if (list.empty()) return ::operator new(k * kStep);
+    void* f = list.back();
+    list.pop_back();
+    return f;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t k = (size + kStep - 1) / kStep;
+    if (!kPooled || k >= kClasses) return ::operator delete(frame);
+    auto& list = Pool().free[k];
+    try {
+        list.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
+
 void Wait::await_suspend(Routine::Handle h) const noexcept {
     auto& s = ActiveScheduler();
     h.promise().wakeTime = s.gameTime + double(seconds);
@@ -27,12 +67,20 @@ void Scheduler::Clear() {
     for (auto& e : entries_)
         if (e->handle) e->handle.destroy();
     entries_.clear();
+    spare_.clear();
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     auto h = routine.release();
     if (!h) return {};
-    auto e = std::make_unique<Entry>();
+    std::unique_ptr<Entry> e;
+    if (spare_.empty()) {
+        e = std::make_unique<Entry>();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+        *e = Entry{};
+    }
     e->id = nextId_++;
     e->owner = owner;
     e->ownerLife = owner ? owner->lifeToken() : nullptr;
@@ -106,10 +154,19 @@ void Scheduler::Tick() {
 
 void Scheduler::Sweep() {
     if (depth_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        auto& e = entries_[i];
         if (e->handle && e->ownerLife && !e->ownerLife->alive) { e->handle.destroy(); e->handle = nullptr; }
-        return e->handle == nullptr;
-    });
+        if (e->handle) {
+            if (kept != i) entries_[kept] = std::move(e);
+            ++kept;
+            continue;
+        }
+        e->ownerLife.reset();
+        spare_.push_back(std::move(e));
+    }
+    entries_.resize(kept);
 }
 
 }  // namespace engine

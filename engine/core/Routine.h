@@ -2,6 +2,7 @@
 // Timed routines as coroutines: `co_await Wait(2)` waits two seconds of game time,
 // `co_await NextFrame()` one frame. Game time stands still at time scale 0, and so do the waits.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -23,6 +24,10 @@ public:
     struct promise_type {
         double wakeTime = 0;       // game time at which a wait ends
         uint64_t wakeFrame = 0;    // a wait always lasts at least until this frame
+        // Frames come from a pool kept by size: a routine started every few frames (a push, a
+        // wave, a bolt) costs no heap once the pool holds as many as run at once.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -92,6 +97,7 @@ private:
     void Resume(Entry& e);
     void Sweep();
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;  // entries of ended routines, used again
     uint64_t nextId_ = 1;
     int depth_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/Reflect.h"
@@ -22,6 +23,7 @@ void Scene::Clear() {
         }
     }
     objects_.clear();
+    for (auto& r : registries_) r->list.clear();
     tickers_.clear();
     ++tickersVersion_;
     Touch();
@@ -55,6 +57,8 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
     dst.transform.localPosition = src.transform.localPosition;
     dst.transform.localRotation = src.transform.localRotation;
     dst.transform.localScale = src.transform.localScale;
+    dst.children_.reserve(src.children_.size());
+    dst.components_.reserve(src.components_.size());
     // Children first, so that a component's creation hook finds its parts by name.
     for (Object* ch : src.children_) {
         Object& copy = CreateObject(ch->name, &dst);
@@ -69,19 +73,32 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
 Object& Scene::Instantiate(const Object& original, Object* parent) {
     Object& copy = CreateObject(original.name, parent);
     copy.template_ = false;
-    CopyLog log;
+    // One log per level of copies made inside creation hooks, kept with its room between copies.
+    if (copyDepth_ == copyLogs_.size()) copyLogs_.push_back(std::make_unique<CopyLog>());
+    CopyLog& log = *copyLogs_[copyDepth_];
+    struct Level {
+        size_t& depth;
+        ~Level() { --depth; }
+    } level{++copyDepth_};
+    log.objects.clear();
+    log.components.clear();
     CopyTree(original, copy, log);
     // References into the original tree (a monster's indicator, a row's labels) now name the
     // copy's own parts, before any creation hook reads them; those leading outside stay.
-    std::unordered_map<const Object*, Object*> objects(log.objects.begin(), log.objects.end());
-    std::unordered_map<const Component*, Component*> components(log.components.begin(), log.components.end());
-    reflect::RefRemap remap{
-        [&](Object* o) { auto it = objects.find(o); return it == objects.end() ? o : it->second; },
-        [&](Component* c) { auto it = components.find(c); return it == components.end() ? c : it->second; }};
+    log.objectsBySource.assign(log.objects.begin(), log.objects.end());
+    log.componentsBySource.assign(log.components.begin(), log.components.end());
+    std::sort(log.objectsBySource.begin(), log.objectsBySource.end());
+    std::sort(log.componentsBySource.begin(), log.componentsBySource.end());
+    auto lookUp = [](const auto& sorted, auto* from) {
+        auto it = std::lower_bound(sorted.begin(), sorted.end(), from, [](const auto& e, const auto* k) { return std::less<>{}(e.first, k); });
+        return it != sorted.end() && it->first == from ? it->second : from;
+    };
+    reflect::RefRemap remap{[&](Object* o) { return lookUp(log.objectsBySource, o); },
+                            [&](Component* c) { return lookUp(log.componentsBySource, c); }};
     for (auto& [from, to] : log.components)
         if (const reflect::TypeInfo* type = to->Type()) reflect::RemapFields(*type, dynamic_cast<void*>(to), remap);
-    for (auto& [from, to] : log.components) to->Awake();
-    for (auto& [from, to] : log.components) to->SyncHooks();
+    for (size_t i = 0; i < log.components.size(); ++i) log.components[i].second->Awake();
+    for (size_t i = 0; i < log.components.size(); ++i) log.components[i].second->SyncHooks();
     return copy;
 }
 
@@ -96,6 +113,8 @@ void Scene::DestroyNow(Object* o) {
     o->life_->alive = false;
     for (auto& c : o->components_) {
         c->life_->alive = false;
+        if (!o->template_)
+            for (auto& r : registries_) r->dirty = r->dirty || r->matches(c.get());
         if (HasCurrent()) Current().scheduler.StopAll(c.get());
         if (c->hooked_) {
             c->hooked_ = false;
@@ -110,20 +129,64 @@ void Scene::DestroyNow(Object* o) {
 }
 
 void Scene::FlushDestroyed() {
+    // The two lists trade places, so both keep their room from frame to frame.
+    std::vector<Object*> batch;
+    batch.swap(spareBatch_);
+    struct Keep {
+        std::vector<Object*>& batch;
+        std::vector<Object*>& spare;
+        ~Keep() {
+            batch.clear();
+            spare.swap(batch);
+        }
+    } keep{batch, spareBatch_};
     while (!pendingDestroy_.empty()) {
-        auto batch = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
+        batch.clear();
+        batch.swap(pendingDestroy_);
         for (Object* o : batch) DestroyNow(o);
         std::erase_if(tickers_, [](const Object* o) { return !o->life_->alive; });
+        for (auto& r : registries_)
+            if (std::exchange(r->dirty, false)) std::erase_if(r->list, [](const Component* c) { return !c->object_->life_->alive; });
         ++tickersVersion_;
         Touch();
         std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_->alive; });
     }
 }
 
-Object* Scene::FindObject(const std::string& name) const {
+const std::vector<Component*>& Scene::AddRegistry(uint32_t type, bool (*matches)(Component*)) {
+    if (type >= registryOf_.size()) registryOf_.resize(type + 1, -1);
+    registryOf_[type] = int32_t(registries_.size());
+    auto r = std::make_unique<Registry>();
+    r->matches = matches;
+    for (auto& o : objects_) {
+        if (o->template_ || !o->life_->alive) continue;
+        for (auto& c : o->components_)
+            if (matches(c.get())) r->list.push_back(c.get());
+    }
+    registries_.push_back(std::move(r));
+    return registries_.back()->list;
+}
+
+void Scene::Register(Component* c) {
+    const Object& o = *c->object_;
+    if (o.template_ || !o.life_->alive) return;
+    for (auto& r : registries_) {
+        if (!r->matches(c)) continue;
+        auto& list = r->list;
+        // Scene order: the object's creation, then the component's place on it.
+        auto before = [](const Component* a, const Component* b) {
+            const uint64_t ia = a->object_->id_, ib = b->object_->id_;
+            return ia != ib ? ia < ib : a->order_ < b->order_;
+        };
+        // Almost always the newest; a copy's parent gets its parts after its children's.
+        if (list.empty() || before(list.back(), c)) list.push_back(c);
+        else list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
+    }
+}
+
+Object* Scene::FindObject(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->template_ && !o->isDestroyed() && o->name == name) return o.get();
+        if (o->name == name && !o->template_ && !o->isDestroyed()) return o.get();
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -30,21 +31,23 @@ public:
     // First live component of type T, templates excluded, in creation order.
     template <class T>
     T* FindFirst(bool includeInactive = true) const {
-        for (auto& o : objects_) {
-            if (o->template_ || o->isDestroyed()) continue;
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            if (auto* t = o->GetComponent<T>()) return t;
+        for (Component* c : Registered<T>()) {
+            const Object& o = *c->object_;
+            if (o.isDestroyed() || (!includeInactive && !o.activeInHierarchy())) continue;
+            return As<T>(c);
         }
         return nullptr;
     }
-    Object* FindObject(const std::string& name) const;
+    // The first live object of that name, templates excluded, in creation order.
+    Object* FindObject(std::string_view name) const;
+    // Every live component of type T, templates excluded: objects in creation order, each object's
+    // components in their order.
     template <class T>
     void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
-        for (auto& o : objects_) {
-            if (o->template_ || o->isDestroyed()) continue;
-            if (!includeInactive && !o->activeInHierarchy()) continue;
-            for (auto& c : o->components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Component* c : Registered<T>()) {
+            const Object& o = *c->object_;
+            if (o.isDestroyed() || (!includeInactive && !o.activeInHierarchy())) continue;
+            out.push_back(As<T>(c));
         }
     }
 
@@ -57,11 +60,32 @@ public:
 
 private:
     friend class Object;
+    // The components of one type (and of the types derived from it) on objects that are not
+    // templates, in the scene's order, kept from the first lookup of that type on: components
+    // join when added and leave when their object is freed. Hidden and dying ones stay on it.
+    struct Registry {
+        bool (*matches)(Component*);
+        std::vector<Component*> list;
+        bool dirty = false;  // one of them is being freed
+    };
+    template <class T>
+    const std::vector<Component*>& Registered() const {
+        const uint32_t id = types::Id<T>();
+        if (id < registryOf_.size() && registryOf_[id] >= 0) return registries_[size_t(registryOf_[id])]->list;
+        return const_cast<Scene*>(this)->AddRegistry(id, [](Component* c) { return As<T>(c) != nullptr; });
+    }
+    const std::vector<Component*>& AddRegistry(uint32_t type, bool (*matches)(Component*));
+    void Register(Component* c);
     void DestroyNow(Object* o);
     struct CopyLog {
         std::vector<std::pair<const Object*, Object*>> objects;
         std::vector<std::pair<const Component*, Component*>> components;  // in creation-hook order
+        // The same, sorted by the original, to look the copies up.
+        std::vector<std::pair<const Object*, Object*>> objectsBySource;
+        std::vector<std::pair<const Component*, Component*>> componentsBySource;
     };
+    std::vector<std::unique_ptr<CopyLog>> copyLogs_;
+    size_t copyDepth_ = 0;
     void CopyTree(const Object& src, Object& dst, CopyLog& log);
     void AddTicker(Object* o);
     // Stamps are unique across every scene of the process, so a new scene never repeats an old one's.
@@ -72,6 +96,10 @@ private:
     uint64_t tickersVersion_ = 0;
     uint64_t structure_ = 0;
     std::vector<Object*> pendingDestroy_;
+    std::vector<Object*> spareBatch_;
+    std::vector<std::unique_ptr<Registry>> registries_;
+    std::vector<int32_t> registryOf_;  // by type number: its place in registries_, or -1
+    uint64_t nextOrder_ = 1;
     uint64_t nextId_ = 1;
     bool tearingDown_ = false;
 };

@@ -100,6 +100,15 @@ std::string MediaCache::PathOf(const std::string& name) const {
 }
 
 bool MediaCache::Read(const std::string& name, uint64_t key, std::vector<uint8_t>& payload) const {
+    bool ok = ReadInto(name, key, [&payload](size_t size) {
+        payload.resize(size);
+        return payload.data();
+    });
+    if (!ok) payload.clear();
+    return ok;
+}
+
+bool MediaCache::ReadInto(const std::string& name, uint64_t key, const std::function<uint8_t*(size_t size)>& place) const {
     if (!usable_) return false;
     int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -108,11 +117,10 @@ bool MediaCache::Read(const std::string& name, uint64_t key, std::vector<uint8_t
     bool ok = ::fstat(fd, &st) == 0 && ReadAll(fd, &h, sizeof h) && std::memcmp(h.magic, kMagic, 4) == 0 &&
               h.format == kFormat && h.key == key && uint64_t(st.st_size) == sizeof h + h.size;
     if (ok) {
-        payload.resize(size_t(h.size));
-        ok = ReadAll(fd, payload.data(), payload.size()) && MediaChecksum(payload.data(), payload.size()) == h.checksum;
+        uint8_t* to = place(size_t(h.size));
+        ok = to && ReadAll(fd, to, size_t(h.size)) && MediaChecksum(to, size_t(h.size)) == h.checksum;
     }
     ::close(fd);
-    if (!ok) payload.clear();
     return ok;
 }
 

@@ -3,6 +3,7 @@
 // generator's version and parameters and checksummed, so a stale or damaged file reads as absent.
 // Files are written under a temporary name and renamed, so a crash never leaves half a file.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     // False when the file is missing, damaged, of another format, or made with another key.
     bool Read(const std::string& name, uint64_t key, std::vector<uint8_t>& payload) const;
+    // The same, straight into memory of the caller's: `place(size)` gives room for the payload's
+    // `size` bytes (null refuses it). What was placed is not cleared on failure.
+    bool ReadInto(const std::string& name, uint64_t key, const std::function<uint8_t*(size_t size)>& place) const;
     // Whether a file of the right format, key and size is there (its bytes are checked when read).
     bool Has(const std::string& name, uint64_t key) const;
     // False when it can't be written; a previous good file is then left as it was.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/media/MediaCache.h"
+
 namespace engine {
 
 namespace {
@@ -56,6 +58,48 @@ bool Decode(const std::vector<uint8_t>& in, Pcm& pcm) {
     pcm.samples.resize((in.size() - 4) / 2);
     std::memcpy(pcm.samples.data(), in.data() + 4, pcm.samples.size() * 2);
     return true;
+}
+
+// Both payloads are a small prefix and the elements: read whole into the elements' own vector,
+// one spare element's worth in front, then the elements moved down over the prefix.
+template <class Element, class Check>
+bool LoadInto(const MediaCache& cache, const std::string& name, uint64_t key, std::vector<Element>& v, size_t prefix, Check check) {
+    static_assert(sizeof(Element) <= 4);
+    size_t size = 0;
+    bool ok = cache.ReadInto(name, key, [&](size_t n) -> uint8_t* {
+        if (n < prefix || (n - prefix) % sizeof(Element)) return nullptr;
+        size = n;
+        v.resize(prefix / sizeof(Element) + (n - prefix) / sizeof(Element));
+        return reinterpret_cast<uint8_t*>(v.data());
+    });
+    if (!ok) return v.clear(), false;
+    uint8_t head[8];
+    std::memcpy(head, v.data(), prefix);
+    if (!check(head, (size - prefix) / sizeof(Element))) return v.clear(), false;
+    v.erase(v.begin(), v.begin() + std::ptrdiff_t(prefix / sizeof(Element)));
+    return true;
+}
+
+bool Load(const MediaCache& cache, const std::string& name, uint64_t key, Image& img) {
+    return LoadInto(cache, name, key, img.pixels, 8, [&](const uint8_t* head, size_t count) {
+        uint32_t w, h;
+        std::memcpy(&w, head, 4);
+        std::memcpy(&h, head + 4, 4);
+        if (w > 16384 || h > 16384 || count != size_t(w) * size_t(h)) return false;
+        img.width = int(w);
+        img.height = int(h);
+        return true;
+    });
+}
+
+bool Load(const MediaCache& cache, const std::string& name, uint64_t key, Pcm& pcm) {
+    return LoadInto(cache, name, key, pcm.samples, 4, [&](const uint8_t* head, size_t) {
+        uint32_t rate;
+        std::memcpy(&rate, head, 4);
+        if (rate == 0 || rate > 384000) return false;
+        pcm.sampleRate = int(rate);
+        return true;
+    });
 }
 
 void BleedEdges(Image& img) {

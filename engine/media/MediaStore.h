@@ -53,17 +53,20 @@ public:
     MediaStore(const MediaStore&) = delete;
     MediaStore& operator=(const MediaStore&) = delete;
 
-    // These first, in this order (unknown names are ignored), and held in memory once made.
-    void Prioritize(const std::vector<std::string>& first) {
+    // These first, in this order (unknown names are ignored); the first `hold` of them are held in
+    // memory once made, the others go to disk like the rest and are read back when asked.
+    void Prioritize(const std::vector<std::string>& first, size_t hold = SIZE_MAX) {
         std::lock_guard lock(mutex_);
         std::deque<size_t> front;
-        for (const std::string& n : first)
-            if (auto it = index_.find(n); it != index_.end() && !slots_[it->second].keep) {
-                slots_[it->second].keep = true;
+        std::vector<bool> moved(slots_.size());
+        for (size_t k = 0; k < first.size(); ++k)
+            if (auto it = index_.find(first[k]); it != index_.end() && !moved[it->second]) {
+                moved[it->second] = true;
+                if (k < hold) slots_[it->second].keep = true;
                 if (slots_[it->second].state == State::Queued) front.push_back(it->second);
             }
         for (size_t i : queue_)
-            if (!slots_[i].keep) front.push_back(i);
+            if (!moved[i]) front.push_back(i);
         queue_ = std::move(front);
     }
 
@@ -221,7 +224,7 @@ private:
         }
         std::vector<uint8_t> bytes;
         auto value = std::make_shared<T>();
-        bool read = cache_.Read(e.name, e.key, bytes) && Decode(bytes, *value);
+        bool read = Load(cache_, e.name, e.key, *value);
         bool written = false;
         if (!read) {
             *value = e.make();

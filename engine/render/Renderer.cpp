@@ -2,17 +2,22 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/HeapCount.h"
 #include "engine/core/Scene.h"
 #include "engine/media/MediaCodec.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ScreenTint.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiInput.h"
 
@@ -38,6 +43,16 @@ T* Enabled(const Object& o) {
     return c && c->enabled ? c : nullptr;
 }
 
+// All malloc holds now (glibc), the C libraries' and drivers' included; 0 where it can't be told.
+size_t MallocHeld() {
+#if defined(__GLIBC__)
+    struct mallinfo2 mi = mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+#else
+    return 0;
+#endif
+}
+
 Rect Shifted(Rect r, Vec2 s) { return {r.x + s.x, r.y + s.y, r.w, r.h}; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -56,11 +71,14 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(std::string* error) {
     if (!r->renderer_) return SetError(error, "software renderer"), nullptr;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     r->text_ = std::make_unique<TextCache>(r->renderer_);
+    r->text_->makeRoom = [p = r.get()](size_t bytes) { p->MakeRoom(bytes); };
     return r;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
+    heap::DriverScope driver;  // the GL context, its shaders and the frame texture
+    const size_t before = MallocHeld();
     r->window_ = window;
     r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -72,11 +90,14 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, std::str
     SDL_SetTextureScaleMode(r->frame_, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(r->frame_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    r->creationHeap_ = MallocHeld() - std::min(before, MallocHeld());
     r->text_ = std::make_unique<TextCache>(r->renderer_);
+    r->text_->makeRoom = [p = r.get()](size_t bytes) { p->MakeRoom(bytes); };
     return r;
 }
 
 Renderer::~Renderer() {
+    heap::DriverScope driver;
     text_.reset();
     for (auto& [name, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -88,6 +109,7 @@ Renderer::~Renderer() {
 bool Renderer::SetFont(const std::string& path, const std::string& boldPath) { return text_->SetFont(path, boldPath); }
 
 void Renderer::ReloadTextures() {
+    heap::DriverScope driver;
     for (auto& [name, t] : sprites_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     sprites_.clear();
@@ -95,43 +117,162 @@ void Renderer::ReloadTextures() {
     text_->Clear();
 }
 
+size_t Renderer::spriteTextureCount() const {
+    size_t n = 0;
+    for (auto& [name, t] : sprites_) n += t.texture != nullptr;
+    return n;
+}
+
+size_t Renderer::residentBytes() const { return textureBytes_ + text_->bytes(); }
+
+bool Renderer::Resident(const std::string& sprite) const {
+    auto it = sprites_.find(sprite);
+    return it != sprites_.end() && it->second.texture;
+}
+
+std::vector<std::string> Renderer::ResidentSprites() const {
+    std::vector<std::string> out;
+    for (auto& [name, t] : sprites_)
+        if (t.texture) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 const Renderer::Tex* Renderer::Sprite(const std::string& name) {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+    auto it = sprites_.find(name);
+    Tex* t = it == sprites_.end() ? nullptr : &it->second;
+    if (!t || (!t->texture && !t->failed)) t = Upload(name, false);
+    if (!t || !t->texture) return nullptr;
+    t->lastDrawn = drawCount_;
+    return t;
+}
+
+Renderer::Tex* Renderer::Upload(const std::string& name, bool ahead) {
     std::shared_ptr<const Image> shared;
     Image own;
     const Image* img = &own;
     if (imageSource) {
-        if (uploadedThisFrame_ >= uploadBudget) return nullptr;  // next frame
+        if (uploadedThisFrame_ >= (ahead ? aheadBudget : uploadBudget)) return nullptr;  // a later frame
+        if (ahead) {
+            // Known from an earlier upload: only what fits under the ceiling is taken from the store.
+            auto it = sprites_.find(name);
+            size_t known = it == sprites_.end() ? 0 : size_t(it->second.width) * size_t(it->second.height) * 4;
+            if (residentBytes() + known > aheadCeiling) return nullptr;
+        }
+        if (ahead && !aheadWaiting_.empty() && aheadWaiting_ != name) return nullptr;  // one read back at a time
         MediaState state = imageSource(name, shared);
+        if (ahead) {
+            if (state == MediaState::Pending) aheadWaiting_ = name;
+            else aheadWaiting_.clear();
+        }
         if (state == MediaState::Pending) return nullptr;
         if (state == MediaState::Ready && shared) img = shared.get();
     } else if (imageProvider) {
+        if (ahead) return nullptr;  // it would wait: made at its first draw only
         own = imageProvider(name);
         BleedEdges(own);
     }
-    Tex& t = sprites_[name];  // a failed name stays empty: asked once, reported once
+    Tex& t = sprites_[name];
     if (img->empty() || img->pixels.size() < size_t(img->width) * size_t(img->height)) {
+        t.failed = true;
         std::fprintf(stderr, "veldrake: no image for sprite '%s'\n", name.c_str());
         return nullptr;
     }
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
+    size_t bytes = size_t(img->width) * size_t(img->height) * 4;
+    if (ahead && residentBytes() + bytes > textureBudget) return nullptr;  // ahead never drops anything
+    MakeRoom(bytes);
+    if (residentBytes() + bytes > textureBudget) ++stats_.overBudget;
+    {
+        heap::DriverScope driver;
+        t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
+        if (t.texture) SDL_UpdateTexture(t.texture, nullptr, img->pixels.data(), img->width * 4);
+    }
     if (!t.texture) {
+        t.failed = true;
         std::fprintf(stderr, "veldrake: texture for sprite '%s' failed: %s\n", name.c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t.texture, nullptr, img->pixels.data(), img->width * 4);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     t.width = img->width;
     t.height = img->height;
-    uploadedThisFrame_ += img->pixels.size() * 4;
-    textureBytes_ += img->pixels.size() * 4;
+    t.lastDrawn = 0;
+    ++stats_.uploads;
+    stats_.uploadsAhead += ahead;
+    stats_.reloads += t.dropped;
+    t.dropped = false;
+    uploadedThisFrame_ += bytes;
+    textureBytes_ += bytes;
+    NoteResident();
     return &t;
 }
 
-void Renderer::Preload(const std::string& sprite) { Sprite(sprite); }
+void Renderer::Drop(Tex& t) {
+    {
+        heap::DriverScope driver;
+        SDL_DestroyTexture(t.texture);
+    }
+    t.texture = nullptr;
+    t.dropped = true;
+    textureBytes_ -= size_t(t.width) * size_t(t.height) * 4;
+    ++stats_.drops;
+}
+
+void Renderer::MakeRoom(size_t bytes) {
+    while (residentBytes() + bytes > textureBudget) {
+        Tex* oldest = nullptr;
+        for (auto& [name, t] : sprites_)
+            if (t.texture && t.lastDrawn < drawCount_ && (!oldest || t.lastDrawn < oldest->lastDrawn)) oldest = &t;
+        uint64_t textUse = text_->oldestUse();
+        if (textUse < drawCount_ && (!oldest || textUse < oldest->lastDrawn)) text_->DropOldest();
+        else if (oldest) Drop(*oldest);
+        else return;  // all of it is drawn in this frame
+    }
+}
+
+void Renderer::NoteResident() {
+    stats_.peakSprites = std::max(stats_.peakSprites, textureBytes_);
+    stats_.peakText = std::max(stats_.peakText, text_->bytes());
+    stats_.peakResident = std::max(stats_.peakResident, residentBytes());
+}
+
+void Renderer::Tend() {
+    // Every sprite the scene names (on shown and hidden objects, and the frames of their animations).
+    bool waitingNamed = false;
+    auto name = [this, &waitingNamed](const std::string& sprite) {
+        if (sprite.empty()) return;
+        waitingNamed = waitingNamed || sprite == aheadWaiting_;
+        auto it = sprites_.find(sprite);
+        if (it != sprites_.end() && (it->second.texture || it->second.failed)) {
+            it->second.named = drawCount_;
+            return;
+        }
+        if (imageSource && Upload(sprite, true)) sprites_[sprite].named = drawCount_;
+    };
+    auto live = [](const Component& c) { return !c.object().isDestroyed(); };
+    for (const Item& it : worldList_) {
+        if (it.sr && live(*it.sr)) name(it.sr->sprite);
+        if (it.pe && live(*it.pe)) name(it.pe->sprite);
+    }
+    for (const UiImage* img : imageList_)
+        if (live(*img)) name(img->sprite);
+    for (const SpriteAnimator* a : animatorList_)
+        if (live(*a))
+            for (const AnimationClip& clip : a->clips)
+                for (const std::string& f : clip.frames) name(f);
+    if (!waitingNamed) aheadWaiting_.clear();  // nothing names it any more: let it go
+    for (auto& [n, t] : sprites_)
+        if (t.texture && t.named != drawCount_ && drawCount_ - t.lastDrawn > uint64_t(idleFrames)) Drop(t);
+    text_->DropIdle(drawCount_ > uint64_t(idleFrames) * 6 ? drawCount_ - uint64_t(idleFrames) * 6 : 0);
+}
+
+void Renderer::Preload(const std::string& sprite) {
+    // Ready for the first screen: counts as drawn now, so making room never drops it first.
+    Sprite(sprite);
+}
 
 void Renderer::BeginTarget() {
+    heap::DriverScope driver;
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
 }
 
@@ -145,6 +286,8 @@ void Renderer::Gather(const Scene& scene) {
     canvasList_.clear();
     cameraList_.clear();
     lightList_.clear();
+    imageList_.clear();
+    animatorList_.clear();
     for (auto& o : scene.objects()) {
         if (o->isTemplate()) continue;
         if (auto* cam = o->GetComponent<Camera>()) cameraList_.push_back(cam);
@@ -160,6 +303,8 @@ void Renderer::Gather(const Scene& scene) {
                 labelList_.push_back(std::move(wl));
             }
             if (auto* canvas = dynamic_cast<Canvas*>(c.get())) canvasList_.push_back(canvas);
+            if (auto* img = dynamic_cast<const UiImage*>(c.get())) imageList_.push_back(img);
+            else if (auto* anim = dynamic_cast<const SpriteAnimator*>(c.get())) animatorList_.push_back(anim);
         }
     }
 }
@@ -176,6 +321,7 @@ T* FirstActive(const std::vector<T*>& list) {
 
 void Renderer::Draw(const Scene& scene) {
     uploadedThisFrame_ = 0;
+    text_->SetFrame(++drawCount_);
     Gather(scene);
     BeginTarget();
     clips_.clear();
@@ -191,6 +337,8 @@ void Renderer::Draw(const Scene& scene) {
             FillRect({0, 0, float(kLogicalWidth), float(kLogicalHeight)}, t->color);
     CanvasRootsInOrder(canvasList_, roots_);
     for (Object* root : roots_) DrawCanvas(*root);
+    NoteResident();
+    if (tendEvery > 0 && drawCount_ % uint64_t(tendEvery) == 0) Tend();
 }
 
 void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
@@ -230,6 +378,7 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
             continue;
         }
         const SpriteRenderer& sr = *it.sr;
+        if (sr.color.a <= 0) continue;  // invisible: its art needn't be resident
         const Tex* tex = Sprite(sr.sprite);
         if (!tex) continue;
         // Mirroring is a negative scale about the pivot, folded into the world matrix.
@@ -278,6 +427,9 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
 }
 
 void Renderer::DrawParticles(const ParticleEmitter& e, const Camera& cam, Color light) {
+    bool any = false;
+    for (const auto& p : e.particles()) any = any || p.alive;
+    if (!any) return;  // nothing to show: its art needn't be resident
     const Tex* tex = e.sprite.empty() ? nullptr : Sprite(e.sprite);
     if (!e.sprite.empty() && !tex) return;
     Affine m = e.object().transform.worldMatrix();
@@ -386,7 +538,7 @@ void Renderer::DrawSlider(Object& o, const Slider& s, const Rect& r, Color tint,
 }
 
 void Renderer::DrawImage(const std::string& sprite, const Rect& r, Color c, bool sliced) {
-    if (r.w <= 0 || r.h <= 0) return;
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
     if (sprite.empty()) {
         FillRect(r, c);
         return;
@@ -457,6 +609,7 @@ void Renderer::PopClip() {
 
 void Renderer::Present() {
     if (!window_) return;
+    heap::DriverScope driver;  // the driver draws the frame's commands here
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -471,6 +624,7 @@ void Renderer::Present() {
 
 bool Renderer::ReadFrame(Image& out) {
     BeginTarget();
+    heap::DriverScope driver;
     SDL_RenderSetClipRect(renderer_, nullptr);
     out = Image(kLogicalWidth, kLogicalHeight);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), kLogicalWidth * 4) == 0;

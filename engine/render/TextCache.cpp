@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <limits>
+
+#include "engine/core/HeapCount.h"
 
 namespace engine {
 
@@ -115,6 +118,7 @@ const TextCache::Text* TextCache::Lookup(const std::string& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, it->second);
+    it->second->used = frame_;
     return &it->second->text;
 }
 
@@ -126,7 +130,11 @@ const TextCache::Text* TextCache::Render(const std::string& key, const std::stri
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth > 0 ? wrapWidth : 0));
     if (!s) return nullptr;
     Text t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (makeRoom) makeRoom(size_t(s->w) * size_t(s->h) * 4);
+    {
+        heap::DriverScope driver;
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    }
     t.width = s->w;
     t.height = s->h;
     t.size = size;
@@ -138,21 +146,42 @@ const TextCache::Text* TextCache::Render(const std::string& key, const std::stri
 }
 
 void TextCache::Insert(const std::string& key, Text t) {
-    while (entries_.size() >= capacity_) {
-        Entry& last = entries_.back();
-        SDL_DestroyTexture(last.text.texture);
-        index_.erase(last.key);
-        entries_.pop_back();
-    }
-    entries_.push_front(Entry{key, t});
+    while (entries_.size() >= capacity_) PopBack();
+    entries_.push_front(Entry{key, t, frame_});
     index_[key] = entries_.begin();
+    bytes_ += size_t(t.width) * size_t(t.height) * 4;
+}
+
+void TextCache::PopBack() {
+    Entry& last = entries_.back();
+    {
+        heap::DriverScope driver;
+        SDL_DestroyTexture(last.text.texture);
+    }
+    bytes_ -= size_t(last.text.width) * size_t(last.text.height) * 4;
+    index_.erase(last.key);
+    entries_.pop_back();
+}
+
+uint64_t TextCache::oldestUse() const { return entries_.empty() ? std::numeric_limits<uint64_t>::max() : entries_.back().used; }
+
+void TextCache::DropOldest() {
+    if (!entries_.empty()) PopBack();
+}
+
+void TextCache::DropIdle(uint64_t before) {
+    while (!entries_.empty() && entries_.back().used < before) PopBack();
 }
 
 void TextCache::Clear() {
-    for (auto& e : entries_) SDL_DestroyTexture(e.text.texture);
+    {
+        heap::DriverScope driver;
+        for (auto& e : entries_) SDL_DestroyTexture(e.text.texture);
+    }
     entries_.clear();
     index_.clear();
     fitSizes_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace engine

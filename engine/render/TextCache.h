@@ -1,6 +1,8 @@
 #pragma once
 // Text as textures: one TTF font per (size, bold), rendered lines cached with a bound.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -42,13 +44,23 @@ public:
     size_t capacity() const { return capacity_; }
     void Clear();
 
+    // Residency, with the renderer's sprites: asked before a new text texture of `bytes` is made.
+    std::function<void(size_t bytes)> makeRoom;
+    void SetFrame(uint64_t frame) { frame_ = frame; }
+    size_t bytes() const { return bytes_; }  // text textures resident now
+    uint64_t oldestUse() const;  // the frame the least recently drawn text was last drawn; max when none
+    void DropOldest();
+    void DropIdle(uint64_t before);  // every text last drawn before that frame
+
     static constexpr int kMinFitSize = 8;
 
 private:
     struct Entry {
         std::string key;
         Text text;
+        uint64_t used = 0;  // frame last drawn
     };
+    void PopBack();
     TTF_Font* Font(int size, bool bold);
     const Text* Render(const std::string& key, const std::string& text, int size, bool bold, int wrapWidth, TextAlign align);
     const Text* Lookup(const std::string& key);
@@ -63,6 +75,8 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, int> fitSizes_;  // fit key -> chosen size
     bool ttfUp_ = false;
+    uint64_t frame_ = 0;
+    size_t bytes_ = 0;
 };
 
 }  // namespace engine

@@ -8,11 +8,15 @@
 
 namespace engine {
 
-Rect UiRect::screenRect() const {
-    Rect parent{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
-    for (Object* p = object().parent(); p; p = p->parent()) {
-        if (auto* pr = p->GetComponent<UiRect>()) { parent = pr->screenRect(); break; }
-    }
+Rect UiRect::ParentRect(const Object& o) {
+    for (Object* p = o.parent(); p; p = p->parent())
+        if (auto* pr = p->GetComponent<UiRect>()) return pr->screenRect();
+    return {0, 0, float(kLogicalWidth), float(kLogicalHeight)};
+}
+
+Rect UiRect::screenRect() const { return LayOut(ParentRect(object())); }
+
+Rect UiRect::LayOut(const Rect& parent) const {
     // A negative size (even -0) stretches: the parent's less that many pixels.
     float w = std::signbit(size.x) ? parent.w + size.x : size.x;
     float h = std::signbit(size.y) ? parent.h + size.y : size.y;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Object;
+
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
@@ -31,6 +33,9 @@ public:
 
     // The rectangle on the logical screen, from the parents' rectangles.
     Rect screenRect() const;
+    // The same from the rectangle of the nearest parent that has one (else the screen).
+    Rect LayOut(const Rect& parent) const;
+    static Rect ParentRect(const Object& o);
 };
 
 class UiImage : public Behaviour<UiImage> {

@@ -22,23 +22,24 @@ bool Targetable(const Object& o) {
     return img && img->raycastTarget;
 }
 
-// A target, and the rectangle its clipping ancestors leave of the screen.
-struct Target {
-    Object* object;
-    Rect clip;
-};
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-void Collect(Object& o, Rect clip, std::vector<Target>& out) {
-    if (!o.activeSelf() || o.isDestroyed()) return;
-    if (Targetable(o)) out.push_back({&o, clip});
-    if (auto* r = o.GetComponent<UiRect>(); r && r->clipChildren) clip = Intersect(clip, r->screenRect());
-    for (Object* ch : o.children()) Collect(*ch, clip, out);
+// The topmost target under `p` in the subtree of `o`, walking it backwards from the last drawn:
+// the children from the last, each before its parent. `parent` is the rectangle of the nearest
+// object above with one; `clip` what the clipping rectangles above leave of the screen.
+Object* TopmostAt(Object& o, Vec2 p, const Rect& parent, Rect clip) {
+    if (!o.activeSelf() || o.isDestroyed()) return nullptr;
+    const UiRect* r = o.GetComponent<UiRect>();
+    const Rect own = r ? r->LayOut(parent) : parent;
+    const Rect inner = r && r->clipChildren ? Intersect(clip, own) : clip;
+    const auto& kids = o.children();
+    for (size_t i = kids.size(); i-- > 0;)
+        if (Object* hit = TopmostAt(*kids[i], p, own, inner)) return hit;
+    return r && Targetable(o) && clip.Contains(p) && own.Contains(p) ? &o : nullptr;
 }
 
 }  // namespace
@@ -63,18 +64,24 @@ void CanvasRootsInOrder(const std::vector<Canvas*>& canvases, std::vector<Object
             if (Enabled<Canvas>(*p)) nested = true;
         if (!nested) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // A stable insertion sort: ties keep creation order, and unlike std::stable_sort it needs no
+    // buffer of its own (a handful of canvases).
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && roots[j]->sortOrder < roots[j - 1]->sortOrder; --j) std::swap(roots[j], roots[j - 1]);
     for (Canvas* c : roots) out.push_back(c->gameObject());
 }
 
 UiHit HitTestUi(const Scene& scene, Vec2 p) {
-    std::vector<Target> order;
+    thread_local std::vector<Canvas*> canvases;  // kept between calls: a test allocates nothing
+    thread_local std::vector<Object*> roots;
+    canvases.clear();
+    scene.FindAll(canvases, true);
+    CanvasRootsInOrder(canvases, roots);
     // Outside any clipping rectangle nothing is cut away.
     const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
-    for (Object* root : CanvasRootsInOrder(scene)) Collect(*root, everywhere, order);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Object* o = it->object;
-        if (!it->clip.Contains(p) || !o->GetComponent<UiRect>()->screenRect().Contains(p)) continue;
+    for (size_t k = roots.size(); k-- > 0;) {
+        Object* o = TopmostAt(*roots[k], p, UiRect::ParentRect(*roots[k]), everywhere);
+        if (!o) continue;
         UiHit hit;
         hit.object = o;
         // A picture inside a control acts for the control, as its visuals do.

@@ -154,6 +154,32 @@ TEST(MediaCache, WorkersFollowThePriorityAndTakingNeverWaits) {
     EXPECT_EQ(f.made, 5);
 }
 
+TEST(MediaCache, OnlyTheHeldHeadOfThePriorityWaitsInMemoryTheRestIsReadBackWhenAsked) {
+    TempFolder tmp;
+    Fixture f;
+    auto store = f.Store(tmp.path().string());
+    store->Prioritize({"d", "b", "c"}, 1);
+    store->Start(1);
+    store->WaitAll();
+    ASSERT_EQ(f.order.size(), 5u);
+    EXPECT_EQ(f.order[0], "d");
+    EXPECT_EQ(f.order[1], "b") << "the order stays, held or not";
+    EXPECT_EQ(f.order[2], "c");
+    EXPECT_EQ(store->heldBytes(), engine::Bytes(Fixture::Picture("d"))) << "only the held one is in memory";
+    std::shared_ptr<const Image> img;
+    EXPECT_EQ(store->Take("d", img), MediaState::Ready);
+    EXPECT_EQ(store->heldBytes(), 0u) << "taken, and on disk: the store lets it go";
+    MediaState b = store->Take("b", img);
+    EXPECT_EQ(b, MediaState::Pending) << "on disk only";
+    for (int i = 0; i < 500 && b == MediaState::Pending; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        b = store->Take("b", img);
+    }
+    ASSERT_EQ(b, MediaState::Ready);
+    EXPECT_EQ(img->pixels, Fixture::Picture("b").pixels);
+    EXPECT_EQ(f.made, 5) << "read back, not made again";
+}
+
 TEST(MediaCache, KeysChangeWithTheGeneratorsVersionAndParameters) {
     EXPECT_NE(content::SpriteKey("logo", 1), content::SpriteKey("logo", 2));
     EXPECT_NE(content::SpriteKey("logo", 1), content::SpriteKey("icon_play", 1));

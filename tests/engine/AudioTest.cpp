@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <map>
+
 #include "engine/audio/MixerBackend.h"
 #include "engine/core/Engine.h"
 
@@ -114,9 +116,9 @@ TEST_F(AudioMixerTest, ClipsAreSynthesizedOnceAndVolumeMaps) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(mixer->clipCount(), 1u);
 
-    AudioClip silent{"silent", 1, nullptr};
+    AudioClip silent{"silent", 1, nullptr, nullptr};
     EXPECT_EQ(mixer->Play(silent, 1, false), -1);
-    AudioClip empty{"empty", 0, [] { return Pcm{}; }};
+    AudioClip empty{"empty", 0, [] { return Pcm{}; }, nullptr};
     EXPECT_EQ(mixer->Play(empty, 1, false), -1);
 }
 
@@ -176,4 +178,40 @@ TEST_F(AudioMixerTest, AClipStillBeingMadeStartsWhenItsSamplesCome) {
     EXPECT_NEAR(mixer->VolumeOf(vm), 0.25f, 0.01f);
     EXPECT_FALSE(mixer->IsPlaying(vs));  // too late for a one-shot
     EXPECT_FALSE(mixer->IsPlaying(vg));
+}
+
+// Converted samples past the budget: the least recently played clip that is not playing goes and is
+// asked for again at its next play; a playing one stays whatever the budget.
+TEST_F(AudioMixerTest, PastTheBudgetAClipNotPlayingLetsItsSamplesGoAndGetsThemAgainWhenPlayed) {
+    std::map<std::string, int> asked;
+    auto clip = [&asked](const std::string& name) {
+        auto c = std::make_shared<AudioClip>();
+        c->name = name;
+        c->length = 1;
+        c->samples = [&asked, name](std::shared_ptr<const Pcm>& out) {
+            ++asked[name];
+            auto p = std::make_shared<Pcm>();
+            p->samples.assign(44100, 1000);
+            out = p;
+            return MediaState::Ready;
+        };
+        return c;
+    };
+    auto a = clip("a"), b = clip("b"), c = clip("c");
+    mixer->chunkBudget = 1;  // room for none: only what plays or was just asked for stays
+    int va = mixer->Play(*a, 1, true);
+    int vb = mixer->Play(*b, 1, true);
+    EXPECT_EQ(mixer->clipCount(), 2u) << "a plays: it stays";
+    mixer->Stop(va);
+    mixer->Stop(vb);
+    mixer->Play(*c, 1, false);
+    EXPECT_EQ(mixer->clipCount(), 1u) << "a and b stopped: their samples went";
+    int again = mixer->Play(*a, 1, true);
+    EXPECT_TRUE(mixer->IsPlaying(again));
+    EXPECT_EQ(asked["a"], 2) << "asked again, not lost";
+    EXPECT_EQ(asked["b"], 1);
+    mixer->chunkBudget = 64u << 20;
+    mixer->Play(*b, 1, false);
+    mixer->Play(*b, 1, false);
+    EXPECT_EQ(asked["b"], 2) << "within the budget a clip is kept";
 }

@@ -34,7 +34,9 @@ TEST_F(Feedback, ATapBesideThePlatformSoundsAndLightsThatSideWhereTheFingerLande
         EXPECT_EQ(TapPlaying(), c.pressed);
         EXPECT_EQ(Num("RunFeedback.taps"), c.pressed ? 1 : 0);
         EXPECT_EQ(Shown("TapRing"), c.pressed);
-        if (c.pressed) EXPECT_TRUE(Shown(c.glow));
+        if (c.pressed) {
+            EXPECT_TRUE(Shown(c.glow));
+        }
         EXPECT_FALSE(Shown(std::string(c.glow) == "GlowLeft" ? "GlowRight" : "GlowLeft"));
         Frames(30);
         EXPECT_FALSE(Shown("TapRing")) << "the press fades in a moment";
