@@ -68,6 +68,11 @@ void BoxTwin::Sync(b2World& source) {
             }
         }
         if (t->IsEnabled() != b->IsEnabled()) t->SetEnabled(b->IsEnabled());
+        // Layers are applied to fixtures after they are made: the twin meets what the game's world meets.
+        for (b2Fixture *f = b->GetFixtureList(), *g = t->GetFixtureList(); f && g; f = f->GetNext(), g = g->GetNext()) {
+            const b2Filter &want = f->GetFilterData(), &have = g->GetFilterData();
+            if (want.categoryBits != have.categoryBits || want.maskBits != have.maskBits || want.groupIndex != have.groupIndex) g->SetFilterData(want);
+        }
         if (t->GetGravityScale() != b->GetGravityScale()) t->SetGravityScale(b->GetGravityScale());
         // Moved by the game, or pushed by a force the twin didn't get: it takes the same pose.
         if (!(t->GetPosition() == b->GetPosition()) || t->GetAngle() != b->GetAngle()) t->SetTransform(b->GetPosition(), b->GetAngle());

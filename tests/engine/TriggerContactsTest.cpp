@@ -240,7 +240,9 @@ TEST_F(TriggerContacts, ManyMoversOverManyZonesReportWhatTheGeometrySays) {
                 size_t sp = e.find(' ', f.size());
                 std::string what = e.substr(f.size(), sp - f.size());
                 size_t m = std::stoul(e.substr(sp + 2));
-                if (what == "enter") EXPECT_FALSE(touching[z][m]) << e;
+                if (what == "enter") {
+                    EXPECT_FALSE(touching[z][m]) << e;
+                }
                 else EXPECT_TRUE(touching[z][m]) << e;
                 touching[z][m] = what != "exit";
                 told[m] = true;
@@ -255,10 +257,14 @@ TEST_F(TriggerContacts, ManyMoversOverManyZonesReportWhatTheGeometrySays) {
                     EXPECT_TRUE(touching[z][m]) << "zone " << z << " mover " << m << " " << f;
                     ++decided;
                 }
-                if (!shown || gap > 0.73f) EXPECT_FALSE(touching[z][m]) << "zone " << z << " mover " << m << " " << f;
+                if (!shown || gap > 0.73f) {
+                    EXPECT_FALSE(touching[z][m]) << "zone " << z << " mover " << m << " " << f;
+                }
             }
             for (size_t m = 0; m < movers.size(); ++m)
-                if (touching[z][m]) EXPECT_TRUE(told[m]) << "zone " << z << " mover " << m << " " << f << ": a touching pair is told every frame";
+                if (touching[z][m]) {
+                    EXPECT_TRUE(told[m]) << "zone " << z << " mover " << m << " " << f << ": a touching pair is told every frame";
+                }
         }
         if (HasFailure()) break;
     }

@@ -59,7 +59,7 @@ protected:
             services::ConflictResolutionStrategy::UseLongestPlaytime, [&](Status, auto m) { game = m; });
         for (int f = 0; f < 3; ++f) other.Pump();
         ASSERT_TRUE(game);
-        other.SavedGame()->CommitUpdate(*game, {.playedTime = 1h}, services::Bytes(text.begin(), text.end()),
+        other.SavedGame()->CommitUpdate(*game, {.description = {}, .playedTime = 1h}, services::Bytes(text.begin(), text.end()),
                                         [](Status, auto) {});
         for (int f = 0; f < 3; ++f) other.Pump();
     }

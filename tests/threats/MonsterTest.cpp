@@ -188,7 +188,9 @@ TEST_F(Monster, ItWalksStrikesThenHoldsItsDeathPoseThroughItsClips) {
     ASSERT_EQ(m->deathTriggers, 1);
     for (int f = 0; f < 60 && held; ++f) {
         Frames(1);
-        if (held) EXPECT_EQ(held->animator->current(), "Death") << "frame " << f;
+        if (held) {
+            EXPECT_EQ(held->animator->current(), "Death") << "frame " << f;
+        }
     }
 }
 

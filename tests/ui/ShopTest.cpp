@@ -68,9 +68,13 @@ TEST_F(Shop, APriceIsRoundedHalfToEvenAndOnlyWhatCanBePaidIsBought) {
         Ok("press ShopBuyButton0");
         const bool bought = c.paid > 0;
         EXPECT_EQ(faith ? Faith() : Crystals(), c.have - c.paid + (faith && bought ? 1000 : 0));
-        if (!faith) EXPECT_EQ(Faith(), bought ? 1000 : 0);
+        if (!faith) {
+            EXPECT_EQ(Faith(), bought ? 1000 : 0);
+        }
         EXPECT_FALSE(Shown("NotEnoughPanel")) << "a short purse does nothing at all";
-        if (bought) EXPECT_EQ(Label(faith ? "faithCountUI" : "crystallsCountUI"), ": " + std::to_string(faith ? Faith() : Crystals()));
+        if (bought) {
+            EXPECT_EQ(Label(faith ? "faithCountUI" : "crystallsCountUI"), ": " + std::to_string(faith ? Faith() : Crystals()));
+        }
     }
 }
 
