@@ -9,29 +9,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/TriggerWorld.h"
 
 using namespace engine;
 
 namespace {
 
-struct Contacts : Behaviour<Contacts> {
-    const int* frame = nullptr;
-    std::vector<std::string> seen;
-    void Note(const char* what, Collider2D& o) { seen.push_back(std::to_string(*frame) + " " + what + " " + o.object().tag); }
-    void OnTriggerEnter(Collider2D& o) override { Note("enter", o); }
-    void OnTriggerStay(Collider2D& o) override { Note("stay", o); }
-    void OnTriggerExit(Collider2D& o) override { Note("exit", o); }
-};
-
 enum class Carrier { Follower, Kinematic, Dynamic, Static };
 
-struct TriggerContacts : ::testing::Test {
-    Engine engine;
-    int frame = 0;
-    void Frame() {
-        ++frame;
-        engine.Step(1.f / 60.f);
-    }
+struct TriggerContacts : TriggerWorld {
     Object& Make(const std::string& tag, Vec2 at, bool trigger, Carrier carrier = Carrier::Follower, Object* parent = nullptr) {
         Object& o = engine.scene.CreateObject(tag, parent);
         o.tag = tag;
@@ -43,11 +29,6 @@ struct TriggerContacts : ::testing::Test {
             rb.gravityScale = 0;
         }
         return o;
-    }
-    Contacts& Listen(Object& o) {
-        auto& c = o.AddComponent<Contacts>();
-        c.frame = &frame;
-        return c;
     }
     Object& Circle(const std::string& tag, Vec2 at, float radius, Object* parent = nullptr) {
         Object& o = Make(tag, at, true, Carrier::Follower, parent);
@@ -209,7 +190,7 @@ TEST_F(TriggerContacts, ManyMoversOverManyZonesReportWhatTheGeometrySays) {
     // every pair well inside must touch and every pair well apart must not, and the enter / stay /
     // exit of each pair must tell one consistent story.
     std::vector<Object*> zones, movers;
-    std::vector<Contacts*> seen;
+    std::vector<TriggerLog*> seen;
     for (int i = 0; i < 36; ++i) {
         zones.push_back(&Circle("Zone", {float(i % 6) * 2.f, float(i / 6) * 2.f}, 0.7f));
         seen.push_back(&Listen(*zones.back()));

@@ -8,19 +8,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/TriggerWorld.h"
 
 using namespace engine;
 
 namespace {
 
-struct Heard : Behaviour<Heard> {
-    const int* frame = nullptr;
-    std::vector<std::string> seen;
-    void Note(const char* what, Collider2D& o) { seen.push_back(std::to_string(*frame) + " " + what + " " + o.object().tag); }
-    void OnTriggerEnter(Collider2D& o) override { Note("enter", o); }
-    void OnTriggerStay(Collider2D& o) override { Note("stay", o); }
-    void OnTriggerExit(Collider2D& o) override { Note("exit", o); }
-};
+using Heard = TriggerLog;
 
 // Has a hook of its own, but not a trigger one: hears nothing.
 struct Deaf : Behaviour<Deaf> {
@@ -35,13 +29,7 @@ struct HeardBase : Component {
 };
 struct HeardDerived : Behaviour<HeardDerived, HeardBase> {};
 
-struct TriggerListeners : ::testing::Test {
-    Engine engine;
-    int frame = 0;
-    void Frame() {
-        ++frame;
-        engine.Step(1.f / 60.f);
-    }
+struct TriggerListeners : TriggerWorld {
     Object& Trigger(const std::string& tag, Vec2 at, int layer = 0) {
         Object& o = engine.scene.CreateObject(tag, nullptr);
         o.tag = tag;
@@ -50,11 +38,6 @@ struct TriggerListeners : ::testing::Test {
         c.isTrigger = true;
         c.layer = layer;
         return o;
-    }
-    Heard& Listen(Object& o) {
-        auto& h = o.AddComponent<Heard>();
-        h.frame = &frame;
-        return h;
     }
     std::string At(int f, const char* what, const char* tag) { return std::to_string(f) + " " + what + " " + tag; }
 };
