@@ -293,8 +293,8 @@ void Renderer::Gather(const Scene& scene) {
         if (auto* cam = o->GetComponent<Camera>()) cameraList_.push_back(cam);
         if (auto* light = o->GetComponent<Light2D>()) lightList_.push_back(light);
         for (auto& c : o->components()) {
-            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) worldList_.push_back({sr, nullptr, 0, 0});
-            else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) worldList_.push_back({nullptr, pe, 0, 0});
+            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) worldList_.push_back({sr, nullptr, 0, 0, worldList_.size()});
+            else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) worldList_.push_back({nullptr, pe, 0, 0, worldList_.size()});
             else if (auto* tint = dynamic_cast<const ScreenTint*>(c.get())) tintList_.push_back(tint);
             else if (auto* l = dynamic_cast<const Label*>(c.get())) {
                 WorldLabel wl{l, {}};
@@ -349,9 +349,9 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
     labels.clear();
     for (const Item& it : worldList_) {
         if (it.sr && it.sr->enabled && !it.sr->sprite.empty() && live(it.sr->object()))
-            items.push_back({it.sr, nullptr, it.sr->sortingLayer, it.sr->sortingOrder});
+            items.push_back({it.sr, nullptr, it.sr->sortingLayer, it.sr->sortingOrder, it.place});
         else if (it.pe && it.pe->enabled && live(it.pe->object()))
-            items.push_back({nullptr, it.pe, it.pe->sortingLayer, it.pe->sortingOrder});
+            items.push_back({nullptr, it.pe, it.pe->sortingLayer, it.pe->sortingOrder, it.place});
     }
     for (const WorldLabel& wl : labelList_) {
         const Label* l = wl.label;
@@ -360,9 +360,11 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& cam) {
         for (const Canvas* c : wl.canvases) onCanvas = onCanvas || c->enabled;
         if (!onCanvas) labels.push_back(l);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Ordered by the scene's place on ties, as a stable sort would, without its buffer each frame.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
-        return a.order < b.order;
+        if (a.order != b.order) return a.order < b.order;
+        return a.place < b.place;
     });
 
     Color light{1, 1, 1, 1};

@@ -154,6 +154,7 @@ private:
         const SpriteRenderer* sr;
         const ParticleEmitter* pe;
         int layer, order;
+        size_t place;  // in the scene's order: ties in layer and order keep it
     };
     const Scene* gatheredScene_ = nullptr;
     uint64_t gatheredVersion_ = ~0ull;
