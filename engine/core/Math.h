@@ -23,7 +23,8 @@ inline constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     static Affine Make(Vec2 pos, float degrees, Vec2 scale) {
-        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        float r = degrees * kDegToRad, cs = 1, sn = r;  // cos(±0) is 1 and sin(±0) is ±0, exactly
+        if (r != 0) cs = std::cos(r), sn = std::sin(r);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
     }
     Affine operator*(const Affine& o) const {
@@ -41,13 +42,16 @@ struct Affine {
     // Read as a rotation of a scale, R(angle)·S(sx, sy), with a mirror always on x: a plain mirror
     // (sx < 0) reads 0, not the half turn its x axis alone would suggest.
     float angleDegrees() const {
-        return (a * d - b * c >= 0 ? std::atan2(b, a) : std::atan2(-c, d)) / kDegToRad;
+        return (a * d - b * c >= 0 ? Atan2(b, a) : Atan2(-c, d)) / kDegToRad;
     }
     // The signed (sx, sy) of that reading: sx is negative when mirrored.
     Vec2 scale() const {
-        float r = angleDegrees() * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        float r = angleDegrees() * kDegToRad, cs = 1, sn = r;
+        if (r != 0) cs = std::cos(r), sn = std::sin(r);
         return {a * cs + b * sn, d * cs - c * sn};
     }
+    // std::atan2, with the unturned case answered without the call: atan2(±0, x > 0) is ±0 exactly.
+    static float Atan2(float y, float x) { return y == 0 && x > 0 ? y : std::atan2(y, x); }
 };
 
 }  // namespace engine

@@ -138,15 +138,31 @@ void Object::Attach(std::unique_ptr<Component> c, bool awake) {
 
 // ---- Transform
 
+namespace {
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+bool SameBits(const Affine& m, const uint32_t (&bits)[4]) {
+    return Bits(m.a) == bits[0] && Bits(m.b) == bits[1] && Bits(m.c) == bits[2] && Bits(m.d) == bits[3];
+}
+bool SameBits(const Affine& x, const Affine& y) {
+    return Bits(x.a) == Bits(y.a) && Bits(x.b) == Bits(y.b) && Bits(x.c) == Bits(y.c) && Bits(x.d) == Bits(y.d) &&
+           Bits(x.tx) == Bits(y.tx) && Bits(x.ty) == Bits(y.ty);
+}
+}  // namespace
+
 const Affine& Transform::Local() const {
-    const uint32_t pose[5] = {std::bit_cast<uint32_t>(localPosition.x), std::bit_cast<uint32_t>(localPosition.y),
-                              std::bit_cast<uint32_t>(localRotation), std::bit_cast<uint32_t>(localScale.x),
-                              std::bit_cast<uint32_t>(localScale.y)};
-    if (!made_ || !std::equal(pose, pose + 5, pose_)) {
+    const uint32_t x = Bits(localPosition.x), y = Bits(localPosition.y), r = Bits(localRotation), sx = Bits(localScale.x),
+                   sy = Bits(localScale.y);
+    const bool turned = !made_ || r != pose_[2] || sx != pose_[3] || sy != pose_[4];
+    if (!turned && x == pose_[0] && y == pose_[1]) return local_;
+    if (turned) {
         local_ = Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale);
-        std::copy(pose, pose + 5, pose_);
-        made_ = true;
+    } else {
+        // Only moved: the same matrix as made afresh, without the sine and cosine.
+        local_.tx = localPosition.x;
+        local_.ty = localPosition.y;
     }
+    pose_[0] = x, pose_[1] = y, pose_[2] = r, pose_[3] = sx, pose_[4] = sy;
+    made_ = true;
     return local_;
 }
 
@@ -156,9 +172,30 @@ Affine Transform::worldMatrix() const {
     return m;
 }
 
+float Transform::AngleOf(const Affine& w) const {
+    if (!angleMade_ || !SameBits(w, angleOf_)) {
+        angle_ = w.angleDegrees();
+        angleOf_[0] = Bits(w.a), angleOf_[1] = Bits(w.b), angleOf_[2] = Bits(w.c), angleOf_[3] = Bits(w.d);
+        angleMade_ = true;
+    }
+    return angle_;
+}
+
+const Affine& Transform::InverseOf(const Affine& w) const {
+    if (!inverseMade_ || !SameBits(w, inverseOf_)) {
+        inverse_ = w.inverse();
+        inverseOf_ = w;
+        inverseMade_ = true;
+    }
+    return inverse_;
+}
+
 void Transform::SetPosition(Vec2 world) {
     Vec2 local = world;
-    if (owner_ && owner_->parent_) local = owner_->parent_->transform.worldMatrix().inverse().apply(world);
+    if (owner_ && owner_->parent_) {
+        const Transform& parent = owner_->parent_->transform;
+        local = parent.InverseOf(parent.worldMatrix()).apply(world);
+    }
     localPosition.x = local.x;
     localPosition.y = local.y;
 }
@@ -168,19 +205,22 @@ void Transform::SetRotation(float worldDegrees) {
         localRotation = worldDegrees;
         return;
     }
-    Affine p = owner_->parent_->transform.worldMatrix();
-    float parentRot = p.angleDegrees();
+    const Transform& parent = owner_->parent_->transform;
+    Affine p = parent.worldMatrix();
+    float parentRot = parent.AngleOf(p);
     // Under a mirrored parent a child's turn reads the other way round.
     localRotation = p.a * p.d - p.b * p.c < 0 ? parentRot - worldDegrees : worldDegrees - parentRot;
 }
 
 void Transform::Translate(Vec2 delta, bool self) {
+    // One walk up the parents gives both the turn and the place.
+    const Affine w = worldMatrix();
     Vec2 d = delta;
     if (self) {
-        Affine m = Affine::Make({0, 0}, rotation(), {1, 1});
+        Affine m = Affine::Make({0, 0}, AngleOf(w), {1, 1});
         d = m.applyVector(delta);
     }
-    SetPosition(position() + d);
+    SetPosition(w.apply({0, 0}) + d);
 }
 
 Vec2 Transform::right() const { return Affine::Make({0, 0}, rotation(), {1, 1}).applyVector({1, 0}); }

@@ -26,7 +26,7 @@ public:
     Affine worldMatrix() const;
     Vec2 position() const { return worldMatrix().apply({0, 0}); }
     // World rotation; a mirrored object (negative x scale) reads its turn, 0 for a plain mirror.
-    float rotation() const { return worldMatrix().angleDegrees(); }
+    float rotation() const { return AngleOf(worldMatrix()); }
     void SetPosition(Vec2 world);
     void SetRotation(float worldDegrees);
     // Moves along the object's own axes when `self` is true (its rotation, not its scale: a mirrored
@@ -40,10 +40,20 @@ private:
     // The local matrix, made again only when the pose it was made from has changed (bit for bit):
     // the fields are written directly, so the pose itself is what is compared.
     const Affine& Local() const;
+    // A world matrix's angle and inverse, kept for the last matrix asked about (bit for bit), so
+    // an object that did not turn pays no atan2 and a parent that did not move no inversion.
+    float AngleOf(const Affine& world) const;
+    const Affine& InverseOf(const Affine& world) const;
     Object* owner_ = nullptr;
     mutable Affine local_{};
     mutable uint32_t pose_[5] = {};
     mutable bool made_ = false;
+    mutable bool angleMade_ = false;
+    mutable bool inverseMade_ = false;
+    mutable uint32_t angleOf_[4] = {};
+    mutable float angle_ = 0;
+    mutable Affine inverseOf_{};
+    mutable Affine inverse_{};
 };
 
 class Object {

@@ -46,6 +46,7 @@ int ParticleEmitter::aliveCount() const {
 
 void ParticleEmitter::Emit(int count) {
     if (pool_.size() != size_t(std::max(0, maxParticles))) pool_.resize(size_t(std::max(0, maxParticles)));
+    if (count <= 0) return;  // most steps of a steady rate emit nothing
     Affine m = gameObject() ? object().transform.worldMatrix() : Affine{};
     float turn = m.angleDegrees();
     for (int i = 0; i < count; ++i) {

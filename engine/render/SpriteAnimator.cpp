@@ -67,6 +67,8 @@ void SpriteAnimator::Advance(float seconds) {
         reached = n - 1;
         finished_ = true;
     }
+    // Most frames enter no new picture.
+    if (entered_ >= reached && !finished_) return;
     const unsigned play = plays_;
     Ref<Component> self(this);
     const std::string clipName = c->name;
