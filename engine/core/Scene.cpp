@@ -221,7 +221,9 @@ void Scene::RunUpdates() {
         if (i >= tickers_.size() || tickers_[i]->id_ >= limit) break;
         Object* o = tickers_[i++];
         lastId = o->id_;
-        if (!o->life_->alive || o->template_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
+        // Freed objects have left the list (FlushDestroyed and Clear take them off before anything
+        // else runs), so only what the object itself holds is read here.
+        if (o->template_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
         for (size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->enabled || !c->ticks_) continue;

@@ -2,6 +2,7 @@
 // plain walk of the scene would answer, whatever happened to it in between.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,13 +113,27 @@ TEST(Lookups, SceneWideListsFollowCopiesHidingReparentingAndDestruction) {
     check("made again after the clear");
 }
 
+// A pose's matrix straight from the library's sine and cosine, as before any shortcut.
+Affine Plain(const Transform& t) {
+    const float r = t.localRotation * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+    return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y, t.localPosition.x, t.localPosition.y};
+}
+
 // The matrix a transform had before it kept its local matrix: the parents' poses, made afresh.
 Affine Fresh(const Object& o) {
-    Affine m = Affine::Make({o.transform.localPosition.x, o.transform.localPosition.y}, o.transform.localRotation, o.transform.localScale);
-    for (const Object* p = o.parent(); p; p = p->parent())
-        m = Affine::Make({p->transform.localPosition.x, p->transform.localPosition.y}, p->transform.localRotation, p->transform.localScale) * m;
+    Affine m = Plain(o.transform);
+    for (const Object* p = o.parent(); p; p = p->parent()) m = Plain(p->transform) * m;
     return m;
 }
+
+float PlainAngle(const Affine& m) { return (m.a * m.d - m.b * m.c >= 0 ? std::atan2(m.b, m.a) : std::atan2(-m.c, m.d)) / kDegToRad; }
+
+Vec2 PlainScale(const Affine& m) {
+    const float r = PlainAngle(m) * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+    return {m.a * cs + m.b * sn, m.d * cs - m.c * sn};
+}
+
+std::vector<float> Bits(const Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 TEST(Lookups, AWorldMatrixShowsEveryChangeAboveItAtOnce) {
     Engine engine;
@@ -135,6 +150,10 @@ TEST(Lookups, AWorldMatrixShowsEveryChangeAboveItAtOnce) {
         {"the grandparent scales", [&] { root.transform.localScale = {2, 0.5f}; }},
         {"the parent mirrors", [&] { mid.transform.localScale = {-1, 1}; }},
         {"the leaf itself moves", [&] { leaf.transform.localPosition.x = -4; }},
+        {"the leaf turns", [&] { leaf.transform.localRotation = 12.5f; }},
+        {"the turned leaf only moves", [&] { leaf.transform.localPosition.y = 7; }},
+        {"the leaf turns back to none", [&] { leaf.transform.localRotation = 0; }},
+        {"the turned parent only moves", [&] { mid.transform.localPosition = {0.25f, -3, 0}; }},
         {"a turn of minus zero", [&] { mid.transform.localRotation = -0.f; }},
         {"moved to another parent", [&] { leaf.SetParent(&other); }},
         {"the old parent moves", [&] { root.transform.localPosition = {9, 9, 0}; }},
@@ -143,14 +162,26 @@ TEST(Lookups, AWorldMatrixShowsEveryChangeAboveItAtOnce) {
         {"set back the same", [&] { mid.transform.localScale = {-1, 1}; }},
         {"a root again", [&] { leaf.SetParent(nullptr); }},
     };
+    Object& probe = scene.CreateObject("probe");
     for (const auto& [step, change] : steps) {
-        (void)leaf.transform.worldMatrix();  // read before the change, so a kept matrix would show
+        // Read before the change, so a kept matrix, angle or inverse would show.
+        (void)leaf.transform.worldMatrix();
+        (void)leaf.transform.rotation();
+        probe.SetParent(leaf.parent());
+        probe.transform.SetPosition({5, 6});
         change();
         const Affine got = leaf.transform.worldMatrix(), want = Fresh(leaf);
-        EXPECT_EQ(std::vector<float>({got.a, got.b, got.c, got.d, got.tx, got.ty}),
-                  std::vector<float>({want.a, want.b, want.c, want.d, want.tx, want.ty}))
+        EXPECT_EQ(Bits(got), Bits(want)) << step;
+        EXPECT_EQ(leaf.transform.rotation(), PlainAngle(want)) << step;
+        const Vec2 scale = got.scale(), plainScale = PlainScale(want);
+        EXPECT_EQ(std::vector<float>({scale.x, scale.y}), std::vector<float>({plainScale.x, plainScale.y})) << step;
+        // Placing a sibling in the world goes through the parent's inverse as it stands now.
+        probe.SetParent(leaf.parent());
+        probe.transform.SetPosition({5, 6});
+        const Vec2 local = leaf.parent() ? Fresh(*leaf.parent()).inverse().apply({5, 6}) : Vec2{5, 6};
+        EXPECT_EQ(std::vector<float>({probe.transform.localPosition.x, probe.transform.localPosition.y}),
+                  std::vector<float>({local.x, local.y}))
             << step;
-        EXPECT_EQ(leaf.transform.rotation(), want.angleDegrees()) << step;
     }
 }
 
