@@ -41,15 +41,10 @@ struct Affine {
     }
     // Read as a rotation of a scale, R(angle)·S(sx, sy), with a mirror always on x: a plain mirror
     // (sx < 0) reads 0, not the half turn its x axis alone would suggest.
-    float angleDegrees() const {
-        return (a * d - b * c >= 0 ? Atan2(b, a) : Atan2(-c, d)) / kDegToRad;
-    }
+    // Both are remembered for recently read matrices (bit for bit): many objects share one turn.
+    float angleDegrees() const;
     // The signed (sx, sy) of that reading: sx is negative when mirrored.
-    Vec2 scale() const {
-        float r = angleDegrees() * kDegToRad, cs = 1, sn = r;
-        if (r != 0) cs = std::cos(r), sn = std::sin(r);
-        return {a * cs + b * sn, d * cs - c * sn};
-    }
+    Vec2 scale() const;
     // std::atan2, with the unturned case answered without the call: atan2(±0, x > 0) is ±0 exactly.
     static float Atan2(float y, float x) { return y == 0 && x > 0 ? y : std::atan2(y, x); }
 };
