@@ -103,7 +103,10 @@ void Scheduler::Resume(Entry& e) {
     if (e.finished || e.cancelled) {
         e.handle.destroy();
         e.handle = nullptr;
+        return;
     }
+    e.wakeTime = e.handle.promise().wakeTime;
+    e.wakeFrame = e.handle.promise().wakeFrame;
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
@@ -145,8 +148,7 @@ void Scheduler::Tick() {
             e.handle = nullptr;
             continue;
         }
-        auto& p = e.handle.promise();
-        if (frame < p.wakeFrame || gameTime + 1e-9 < p.wakeTime) continue;
+        if (frame < e.wakeFrame || gameTime + 1e-9 < e.wakeTime) continue;
         Resume(e);
     }
     Sweep();

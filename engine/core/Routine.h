@@ -93,6 +93,10 @@ private:
         bool running = false;
         bool cancelled = false;
         bool finished = false;
+        // The wait it stopped at, copied from its frame when it suspends (only a resume sets it),
+        // so the frame's check reads the entry alone.
+        double wakeTime = 0;
+        uint64_t wakeFrame = 0;
     };
     void Resume(Entry& e);
     void Sweep();
