@@ -33,8 +33,13 @@ void SpriteAnimator::AddEvent(const std::string& clip, int frame, const std::str
 }
 
 AnimationClip* SpriteAnimator::Clip(const std::string& name) {
-    for (auto& c : clips)
-        if (c.name == name) return &c;
+    // The clip playing is asked for every frame: its place is tried first.
+    if (lastClip_ < clips.size() && clips[lastClip_].name == name) return &clips[lastClip_];
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (clips[i].name == name) {
+            lastClip_ = i;
+            return &clips[i];
+        }
     return nullptr;
 }
 

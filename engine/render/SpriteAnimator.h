@@ -61,6 +61,7 @@ private:
     int frame_ = 0;
     bool finished_ = false;
     unsigned plays_ = 0;  // tells an event that started another clip
+    size_t lastClip_ = 0;  // where Clip last found its name (names are one to a clip)
 };
 
 }  // namespace engine
