@@ -84,6 +84,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     e->id = nextId_++;
     e->owner = owner;
     e->ownerLife = owner ? owner->lifeToken() : nullptr;
+    e->ownerGeneration = e->ownerLife ? e->ownerLife->generation : 0;
     e->handle = h;
     Entry& ref = *e;
     entries_.push_back(std::move(e));
@@ -140,7 +141,7 @@ void Scheduler::Tick() {
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (!e.handle || e.running) continue;
-        if (e.ownerLife && !e.ownerLife->alive) {
+        if (e.ownerLife && (!e.ownerLife->alive || e.ownerLife->generation != e.ownerGeneration)) {
             e.handle.destroy();
             e.handle = nullptr;
             continue;
@@ -157,7 +158,7 @@ void Scheduler::Sweep() {
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto& e = entries_[i];
-        if (e->handle && e->ownerLife && !e->ownerLife->alive) { e->handle.destroy(); e->handle = nullptr; }
+        if (e->handle && e->ownerLife && (!e->ownerLife->alive || e->ownerLife->generation != e->ownerGeneration)) { e->handle.destroy(); e->handle = nullptr; }
         if (e->handle) {
             if (kept != i) entries_[kept] = std::move(e);
             ++kept;

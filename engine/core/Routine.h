@@ -89,6 +89,7 @@ private:
         uint64_t id;
         const Component* owner;
         std::shared_ptr<Life> ownerLife;
+        uint32_t ownerGeneration = 0;  // the owner's life it was started in
         Routine::Handle handle;
         bool running = false;
         bool cancelled = false;

@@ -45,6 +45,7 @@ public:
     void SetMass(float kilograms);
 
     ~Rigidbody2D() override;
+    void Prepare() override { live_.queued.reserve(4); }
     void Awake() override;
     void OnDestroy() override;
     b2Body* body() const { return live_.body; }
@@ -58,11 +59,19 @@ private:
     };
     void Give(Push kind, Vec2 v);
     static void Apply(b2Body* body, Push kind, Vec2 v);
-    // What belongs to this body in the world; a copy starts without any.
+    // What belongs to this body in the world; a copy starts without any, and so does a kept copy
+    // made again (its queue keeps its room).
     struct Live {
         Live() = default;
         Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
+        Live& operator=(const Live&) {
+            std::vector<Queued> room = std::move(queued);
+            room.clear();
+            std::destroy_at(this);
+            std::construct_at(this);
+            queued = std::move(room);
+            return *this;
+        }
         b2Body* body = nullptr;
         std::vector<Queued> queued;
         std::optional<float> pendingRotation;
@@ -106,11 +115,16 @@ public:
 
 private:
     friend class PhysicsWorld;
-    // What belongs to this collider in the world; a copy starts without any.
+    // What belongs to this collider in the world; a copy starts without any, and so does a kept
+    // copy made again.
     struct Live {
         Live() = default;
         Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
+        Live& operator=(const Live&) {
+            std::destroy_at(this);
+            std::construct_at(this);
+            return *this;
+        }
         b2Fixture* fixture = nullptr;
         b2Body* ownBody = nullptr;  // a follower body when the object has no rigid body of its own
         Vec2 builtScale{0, 0};
