@@ -22,10 +22,14 @@ namespace {
 constexpr size_t kMonstersKept = 64, kMonstersReady = 8;
 constexpr size_t kBoltsKept = 16;  // ready: as many as the towers keep flying
 constexpr size_t kEffectsKept = 2, kEffectsReady = 1;
+// Routines a run may have at once (every monster's attack, every house's hit number): their
+// entries and frames (the game's are all under 128 bytes) are made with the scene.
+constexpr size_t kRoutinesReady = 512, kRoutineFrameBytes = 128;
 }  // namespace
 
 void KeepCopies() {
     engine::Scene& scene = engine::Current().scene;
+    engine::Current().scheduler.Reserve(kRoutinesReady, kRoutineFrameBytes);
     if (auto* spawner = EnemySpawnController::Instance())
         for (auto& m : spawner->monsterPrefabs)
             if (m) scene.KeepCopies(m->object(), kMonstersKept, kMonstersReady);

@@ -31,11 +31,17 @@ FramePool& Pool() {
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t k = (size + kStep - 1) / kStep;
     if (!kPooled || k >= kClasses) return ::operator new(size);
-    auto& list = Pool().free[k];
-    if (list.empty()) return ::operator new(k * kStep);
-    void* f = list.back();
-    list.pop_back();
-    return f;
+    auto& pool = Pool();
+    // A free frame of this size, else a larger one (those made ahead): a frame goes back to the
+    // list of the size it was asked for, so every frame on a list is at least that large.
+    for (std::size_t c = k; c < kClasses; ++c) {
+        auto& list = pool.free[c];
+        if (list.empty()) continue;
+        void* f = list.back();
+        list.pop_back();
+        return f;
+    }
+    return ::operator new(k * kStep);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -122,6 +128,17 @@ void Scheduler::StopAll(const Component* owner) {
         e->cancelled = true;
         if (!e->running) { e->handle.destroy(); e->handle = nullptr; }
     }
+}
+
+void Scheduler::Reserve(size_t routines, size_t frameBytes) {
+    entries_.reserve(routines);
+    spare_.reserve(routines);
+    while (spare_.size() < routines) spare_.push_back(std::make_unique<Entry>());
+    if (!kPooled) return;
+    const std::size_t top = std::min((frameBytes + kStep - 1) / kStep, kClasses - 1);
+    auto& pool = Pool();
+    for (std::size_t c = 1; c <= top; ++c) pool.free[c].reserve(pool.free[c].size() + routines);
+    for (size_t i = pool.free[top].size(); i < routines; ++i) pool.free[top].push_back(::operator new(top * kStep));
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {

@@ -92,6 +92,8 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     size_t next = 1;
     CopyTree(original, copy, log, spare.get(), next);
     if (spare) GiveBack(original, std::move(spare));
+    else if (original.keeps_)
+        for (auto& [from, to] : log.components) to->Prepare();  // it will be kept: room for its lives
     // References into the original tree (a monster's indicator, a row's labels) now name the
     // copy's own parts, before any creation hook reads them; those leading outside stay.
     log.objectsBySource.assign(log.objects.begin(), log.objects.end());

@@ -47,6 +47,9 @@ void Scene::KeepCopies(const Object& original, size_t keep, size_t ready) {
     if (retiring_.capacity() < 64) retiring_.reserve(64);
     size_t nodes = 0;
     if (!SameShape(original, original, nodes)) return;  // a part that can't be made again
+    walk_.reserve(nodes);
+    pendingDestroy_.reserve(kRoom);
+    spareBatch_.reserve(kRoom);
     // A copy as memory only: its objects and components made from the original's, joined to nothing.
     auto build = [&](auto& self, SpareCopy& spare, const Object& o) -> void {
         auto node = std::make_unique<Object>(*this, o.name);
@@ -68,9 +71,14 @@ void Scene::KeepCopies(const Object& original, size_t keep, size_t ready) {
         build(build, *spare, original);
         pool->ready.push_back(std::move(spare));
         ++pool->unlived;
-        // Room in the scene's list for them all, as they may all be out at once.
-        objects_.reserve(objects_.size() + nodes * pool->ready.size() + kRoom);
-        tickers_.reserve(tickers_.size() + nodes * pool->ready.size() + kRoom);
+        // Room in the scene's lists for every copy made ahead, of every original, all out at once.
+        objects_.reserve(std::max(objects_.capacity(), objects_.size() + kRoom) + nodes);
+        tickers_.reserve(std::max(tickers_.capacity(), tickers_.size() + kRoom) + nodes);
+    }
+    // The shells the other retired copies are kept in, all made now.
+    while (pool->ready.size() + pool->empty.size() < keep) {
+        pool->empty.push_back(std::make_unique<SpareCopy>());
+        pool->empty.back()->nodes.reserve(nodes);
     }
 }
 

@@ -158,6 +158,10 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f
     touchingNow_.reserve(512);
     inTree_.reserve(512);
     moved_.reserve(512);
+    bodies_.reserve(512);
+    liveBodies_.reserve(512);
+    colliders_.reserve(512);
+    liveColliders_.reserve(512);
     stepColliders_.reserve(512);
     stepBodies_.reserve(256);
     switchColliders_.reserve(64);
