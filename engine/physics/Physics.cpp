@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -218,12 +219,56 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
     rb->live_.registered = false;
 }
 
+Affine PhysicsWorld::WorldOf(Rigidbody2D* rb) {
+    const Object& o = rb->object();
+    if (o.parent()) return o.transform.worldMatrix();
+    // Without a parent the world matrix is the local one: its linear part stays while only the
+    // position changes, so a walking monster's costs no sine or cosine.
+    auto& l = rb->live_;
+    const Transform& t = o.transform;
+    const uint32_t key[3] = {std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
+                             std::bit_cast<uint32_t>(t.localScale.y)};
+    if (!l.linearMade || std::memcmp(key, l.linearOf, sizeof key) != 0) {
+        l.linear = Affine::Make({0, 0}, t.localRotation, t.localScale);
+        std::memcpy(l.linearOf, key, sizeof key);
+        l.linearMade = true;
+    }
+    Affine w = l.linear;
+    w.tx = t.localPosition.x;
+    w.ty = t.localPosition.y;
+    return w;
+}
+
+PhysicsWorld::Reading& PhysicsWorld::ReadingOf(const Affine& w) {
+    const uint32_t key[4] = {std::bit_cast<uint32_t>(w.a), std::bit_cast<uint32_t>(w.b), std::bit_cast<uint32_t>(w.c),
+                             std::bit_cast<uint32_t>(w.d)};
+    uint32_t h = (key[0] * 0x9e3779b1u) ^ (key[1] * 0x85ebca6bu) ^ (key[2] * 0xc2b2ae35u) ^ (key[3] * 0x27d4eb2fu);
+    Reading& r = readings_[(h >> 28) & 15u];
+    if (!r.used || std::memcmp(key, r.key, sizeof key) != 0) {
+        std::memcpy(r.key, key, sizeof key);
+        r.degrees = w.angleDegrees();
+        r.used = true;
+        r.scaled = false;
+    }
+    return r;
+}
+
+float PhysicsWorld::AngleOf(const Affine& w) { return ReadingOf(w).degrees; }
+
+Vec2 PhysicsWorld::ScaleOf(const Affine& w) {
+    Reading& r = ReadingOf(w);
+    if (!r.scaled) {
+        r.scale = w.scale();
+        r.scaled = true;
+    }
+    return r.scale;
+}
+
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
-    Object& o = rb->object();
-    Affine w = o.transform.worldMatrix();
+    Affine w = WorldOf(rb);
     Vec2 p = w.apply({0, 0});
-    float r = w.angleDegrees();
+    float r = AngleOf(w);
     if (!l.body) {
         b2BodyDef def;
         def.type = ToBox2d(rb->bodyType);
@@ -293,10 +338,20 @@ void PhysicsWorld::Attach(Collider2D* c) {
         const Transform& t = p->transform;
         chain[depth++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
     }
-    if (l.fixture && depth >= 0 && depth == l.chainLength && std::memcmp(chain, l.chain, sizeof(Live::Local) * size_t(depth)) == 0) return;
+    if (l.fixture && depth >= 0 && depth == l.chainLength) {
+        if (std::memcmp(chain, l.chain, sizeof(Live::Local) * size_t(depth)) == 0) return;
+        // On its own body, only its scale matters here, and turns and scales alone make it.
+        bool sameLinear = !l.ownBody;
+        for (int i = 0; i < depth && sameLinear; ++i)
+            sameLinear = std::memcmp(&chain[i].rotation, &l.chain[i].rotation, sizeof(float) * 3) == 0;
+        if (sameLinear) {
+            std::memcpy(l.chain, chain, sizeof(Live::Local) * size_t(depth));
+            return;
+        }
+    }
 
     Affine w = o.transform.worldMatrix();
-    Vec2 scale = w.scale();  // signed: a collider's offset lands on the side its mirrored sprite shows
+    Vec2 scale = ScaleOf(w);  // signed: a collider's offset lands on the side its mirrored sprite shows
     bool rebuild = !l.fixture || std::fabs(scale.x - l.builtScale.x) > 1e-5f || std::fabs(scale.y - l.builtScale.y) > 1e-5f;
     if (rebuild) {
         if (l.fixture) {
@@ -338,12 +393,13 @@ void PhysicsWorld::Attach(Collider2D* c) {
         fd.density = 1.f;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         l.fixture = body->CreateFixture(&fd);
+        l.outline = OutlineOf(*l.fixture->GetShape());
         l.placed = nullptr;  // a new shape: its pairs are tested again
         l.builtScale = scale;
     }
     if (l.ownBody) {
         Vec2 p = w.apply({0, 0});
-        float r = w.angleDegrees();
+        float r = AngleOf(w);
         if (p.x != l.lastPos.x || p.y != l.lastPos.y || r != l.lastRot) {
             l.ownBody->SetTransform({p.x, p.y}, r * kRad);
             l.lastPos = p;
@@ -405,9 +461,9 @@ void PhysicsWorld::Step(float dt) {
         Transform& t = rb->object().transform;
         t.SetPosition(p);
         t.SetRotation(r);
-        Affine w = t.worldMatrix();
+        Affine w = WorldOf(rb);
         rb->live_.syncedPos = w.apply({0, 0});
-        rb->live_.syncedRot = w.angleDegrees();
+        rb->live_.syncedRot = AngleOf(w);
     }
     // Followers of moved parents (houses on the turning platform) catch up before contacts are read.
     for (auto* c : cols) Attach(c);
@@ -628,10 +684,18 @@ void PhysicsWorld::ReportContacts() {
         if (!p.tested || a->live_.moved == stamp_ || b->live_.moved == stamp_) {
             p.tested = true;
             p.touching = false;
-            if (b2TestOverlap(a->live_.fixture->GetAABB(0), b->live_.fixture->GetAABB(0))) {
-                // Each trigger tests from its own side, as a trigger asking for its neighbours would.
-                p.touching = a->isTrigger && overlap(a, b);
-                if (!p.touching && b->isTrigger) p.touching = overlap(b, a);
+            const b2Fixture* fa = a->live_.fixture;
+            const b2Fixture* fb = b->live_.fixture;
+            if (b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0))) {
+                const Overlap quick = QuickOverlap(*fa->GetShape(), a->live_.outline, fa->GetBody()->GetTransform(), *fb->GetShape(),
+                                                   b->live_.outline, fb->GetBody()->GetTransform());
+                if (quick != Overlap::Unsure) {
+                    p.touching = quick == Overlap::Touching;
+                } else {
+                    // Each trigger tests from its own side, as a trigger asking for its neighbours would.
+                    p.touching = a->isTrigger && overlap(a, b);
+                    if (!p.touching && b->isTrigger) p.touching = overlap(b, a);
+                }
             }
         }
         bool before = p.touchedLast;
@@ -667,6 +731,7 @@ void PhysicsWorld::ReportContacts() {
         auto call = [&](Collider2D* self, Collider2D* other) {
             if (!la->alive || !lb->alive) return;
             Object& o = self->object();
+            if (!o.hearsTriggers()) return;  // none of its hooks does anything
             for (size_t k = 0; k < o.components().size(); ++k) {
                 Component* comp = o.components()[k].get();
                 if (!comp->enabled) continue;

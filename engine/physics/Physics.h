@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ShapeOverlap.h"
 
 class b2Body;
 class b2DynamicTree;
@@ -74,6 +75,11 @@ private:
         float askedDegrees = 0;
         float askedRadians = 0;
         uint64_t bodySerial = 0;  // when its body was made: the order bodies are switched on and off
+        // The turn and scale of its object's local matrix (an object without a parent), as bits,
+        // and the matrix's linear part they make: kept while the object only moves.
+        uint32_t linearOf[3] = {0, 0, 0};
+        Affine linear;
+        bool linearMade = false;
         bool asked = false;
         bool registered = false;
     } live_;
@@ -112,6 +118,7 @@ private:
         Live(const Live&) {}
         Live& operator=(const Live&) { return *this; }
         b2Fixture* fixture = nullptr;
+        Outline outline;            // its fixture's shape, as the quick overlap tests read it
         b2Body* ownBody = nullptr;  // a follower body when the object has no rigid body of its own
         Vec2 builtScale{0, 0};
         Vec2 lastPos{};
@@ -205,6 +212,19 @@ private:
     };
     void Attach(Collider2D* c);
     void EnsureBody(Rigidbody2D* rb);
+    // The world matrix of a body's object, as its transform gives it.
+    Affine WorldOf(Rigidbody2D* rb);
+    // A world matrix's angle (Affine::angleDegrees) and signed scale (Affine::scale), each worked
+    // out once for a linear part: the houses on a platform share the platform's.
+    float AngleOf(const Affine& w);
+    Vec2 ScaleOf(const Affine& w);
+    struct Reading {
+        uint32_t key[4];
+        float degrees;
+        Vec2 scale;
+        bool used = false, scaled = false;
+    };
+    Reading& ReadingOf(const Affine& w);
     void SwitchBodies();
     void UpdateProxies();
     void AddPair(Collider2D* a, Collider2D* b);
@@ -241,6 +261,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<uint32_t> freePairs_;
     uint64_t stamp_ = 0;
+    Reading readings_[16];
     uint16_t ignored_[kLayers] = {};  // per layer, the layers it never meets, as bits
     uint64_t matrix_ = 0;             // the layer matrix's version: bumped by each change
     uint64_t nextSerial_ = 1;
