@@ -45,6 +45,32 @@ void InsertInOrder(std::vector<T*>& list, T* c) {
 
 }  // namespace
 
+// ---- PoseChain
+
+bool PoseChain::Read(const Object& o) {
+    length = 0;
+    for (const Object* p = &o; p; p = p->parent()) {
+        if (length == kMax) {
+            length = -1;
+            return false;
+        }
+        const Transform& t = p->transform;
+        chain[length++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
+    }
+    return true;
+}
+
+bool PoseChain::operator==(const PoseChain& o) const {
+    return length >= 0 && length == o.length && std::memcmp(chain, o.chain, sizeof(Local) * size_t(length)) == 0;
+}
+
+bool PoseChain::SameLinear(const PoseChain& o) const {
+    if (length < 0 || length != o.length) return false;
+    for (int i = 0; i < length; ++i)
+        if (std::memcmp(&chain[i].rotation, &o.chain[i].rotation, sizeof(float) * 3) != 0) return false;
+    return true;
+}
+
 // ---- Rigidbody2D
 
 float Rigidbody2D::rotation() const {
@@ -214,6 +240,7 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
         world_->DestroyBody(rb->live_.body);
     }
     rb->live_.body = nullptr;
+    rb->live_.keptChain.length = -1;
     std::erase(bodies_, rb);
     if (rb->live_.registered) std::erase(liveBodies_, rb);
     rb->live_.registered = false;
@@ -266,10 +293,11 @@ Vec2 PhysicsWorld::ScaleOf(const Affine& w) {
 
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
-    Affine w = WorldOf(rb);
-    Vec2 p = w.apply({0, 0});
-    float r = AngleOf(w);
+    PoseChain chain;
     if (!l.body) {
+        Affine w = WorldOf(rb);
+        Vec2 p = w.apply({0, 0});
+        float r = AngleOf(w);
         b2BodyDef def;
         def.type = ToBox2d(rb->bodyType);
         def.position = {p.x, p.y};
@@ -279,11 +307,16 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         l.syncedPos = p;
         l.syncedRot = r;
         l.bodySerial = nextBodySerial_++;
+        l.keptChain.length = -1;
         bodies_.push_back(rb);
-    } else if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f ||
-               std::fabs(r - l.syncedRot) > 1e-4f) {
-        // Moved by game code since the last step: the body follows the transform.
-        l.body->SetTransform({p.x, p.y}, r * kRad);
+    } else if (!chain.Read(rb->object()) || !(chain == l.keptChain)) {  // else it reads as the last copy back left it
+        Affine w = WorldOf(rb);
+        Vec2 p = w.apply({0, 0});
+        float r = AngleOf(w);
+        if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f || std::fabs(r - l.syncedRot) > 1e-4f) {
+            // Moved by game code since the last step: the body follows the transform.
+            l.body->SetTransform({p.x, p.y}, r * kRad);
+        }
     }
     if (l.pendingRotation || l.pendingPosition) {
         b2Vec2 pos = l.body->GetPosition();
@@ -324,28 +357,16 @@ void PhysicsWorld::Settle(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
-    using Live = Collider2D::Live;
     auto& l = c->live_;
     Object& o = c->object();
     // The same local poses up to the root give the same world pose: nothing to rebuild or move.
-    Live::Local chain[Live::kChain];
-    int depth = 0;
-    for (const Object* p = &o; p; p = p->parent()) {
-        if (depth == Live::kChain) {
-            depth = -1;
-            break;
-        }
-        const Transform& t = p->transform;
-        chain[depth++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
-    }
-    if (l.fixture && depth >= 0 && depth == l.chainLength) {
-        if (std::memcmp(chain, l.chain, sizeof(Live::Local) * size_t(depth)) == 0) return;
+    PoseChain chain;
+    chain.Read(o);
+    if (l.fixture && chain.length >= 0 && chain.length == l.chain.length) {
+        if (chain == l.chain) return;
         // On its own body, only its scale matters here, and turns and scales alone make it.
-        bool sameLinear = !l.ownBody;
-        for (int i = 0; i < depth && sameLinear; ++i)
-            sameLinear = std::memcmp(&chain[i].rotation, &l.chain[i].rotation, sizeof(float) * 3) == 0;
-        if (sameLinear) {
-            std::memcpy(l.chain, chain, sizeof(Live::Local) * size_t(depth));
+        if (!l.ownBody && chain.SameLinear(l.chain)) {
+            l.chain = chain;
             return;
         }
     }
@@ -406,8 +427,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
             l.lastRot = r;
         }
     }
-    l.chainLength = depth;
-    if (depth > 0) std::memcpy(l.chain, chain, sizeof(Live::Local) * size_t(depth));
+    l.chain = chain;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -455,15 +475,22 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) world_->Step(dt, 8, 3);
 
     for (auto* rb : rbs) {
-        if (!rb->live_.body) continue;
-        Vec2 p{rb->live_.body->GetPosition().x, rb->live_.body->GetPosition().y};
-        float r = rb->rotation();
+        auto& l = rb->live_;
+        if (!l.body) continue;
+        const b2Vec2 at = l.body->GetPosition();
+        const float r = rb->rotation();
+        const float body[4] = {at.x, at.y, l.body->GetAngle(), r};
+        // Neither the body nor the transform moved since the last copy: it would write what is there.
+        PoseChain chain;
+        if (chain.Read(rb->object()) && chain == l.keptChain && std::memcmp(body, l.keptBody, sizeof body) == 0) continue;
         Transform& t = rb->object().transform;
-        t.SetPosition(p);
+        t.SetPosition({at.x, at.y});
         t.SetRotation(r);
         Affine w = WorldOf(rb);
-        rb->live_.syncedPos = w.apply({0, 0});
-        rb->live_.syncedRot = AngleOf(w);
+        l.syncedPos = w.apply({0, 0});
+        l.syncedRot = AngleOf(w);
+        std::memcpy(l.keptBody, body, sizeof body);
+        l.keptChain.Read(rb->object());
     }
     // Followers of moved parents (houses on the turning platform) catch up before contacts are read.
     for (auto* c : cols) Attach(c);

@@ -19,6 +19,22 @@ namespace engine {
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
+// The local poses of an object and its parents, up to the root: while they read the same, so does
+// its world matrix, and whatever was worked out from it still holds.
+struct PoseChain {
+    struct Local {
+        float x, y, rotation, scaleX, scaleY;
+    };
+    static constexpr int kMax = 4;
+    Local chain[kMax];
+    int length = -1;  // -1: nothing kept (never read, or deeper than kMax)
+    // Reads the object's chain; false when it is deeper than kMax.
+    bool Read(const Object& o);
+    bool operator==(const PoseChain& o) const;
+    // The same turns and scales all the way up, whatever the positions: the same linear part.
+    bool SameLinear(const PoseChain& o) const;
+};
+
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
 public:
     static void Reflect(reflect::Builder<Rigidbody2D>& b);
@@ -75,6 +91,11 @@ private:
         float askedDegrees = 0;
         float askedRadians = 0;
         uint64_t bodySerial = 0;  // when its body was made: the order bodies are switched on and off
+        // What the last copy back from the body read (its pose, its angle in degrees) and left
+        // (the object's and its parents' poses): while all of it reads the same, copying again
+        // would change nothing and the transform is where the body is.
+        float keptBody[4] = {0, 0, 0, 0};
+        PoseChain keptChain;
         // The turn and scale of its object's local matrix (an object without a parent), as bits,
         // and the matrix's linear part they make: kept while the object only moves.
         uint32_t linearOf[3] = {0, 0, 0};
@@ -127,12 +148,7 @@ private:
         bool registered = false;
         // The local poses of the object and its parents when its fixture was last placed: while they
         // read the same, so does its world pose, and placing it again would change nothing.
-        struct Local {
-            float x, y, rotation, scaleX, scaleY;
-        };
-        static constexpr int kChain = 4;
-        Local chain[kChain];
-        int chainLength = -1;  // -1: nothing kept (never placed, or deeper than kChain)
+        PoseChain chain;
         // Its place in the world's trigger broad phase and the box it was last given there.
         int proxy = -1;
         uint32_t treeSlot = 0;  // its place in the world's list of colliders in the broad phase
