@@ -60,8 +60,18 @@ bool PoseChain::Read(const Object& o) {
     return true;
 }
 
-bool PoseChain::operator==(const PoseChain& o) const {
-    return length >= 0 && length == o.length && std::memcmp(chain, o.chain, sizeof(Local) * size_t(length)) == 0;
+bool PoseChain::Matches(const Object& o) const {
+    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    int i = 0;
+    for (const Object* p = &o; p; p = p->parent(), ++i) {
+        if (i >= length) return false;
+        const Transform& t = p->transform;
+        const Local& k = chain[i];
+        if (!same(t.localPosition.x, k.x) || !same(t.localPosition.y, k.y) || !same(t.localRotation, k.rotation) ||
+            !same(t.localScale.x, k.scaleX) || !same(t.localScale.y, k.scaleY))
+            return false;
+    }
+    return i == length;
 }
 
 bool PoseChain::SameLinear(const PoseChain& o) const {
@@ -293,7 +303,6 @@ Vec2 PhysicsWorld::ScaleOf(const Affine& w) {
 
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
-    PoseChain chain;
     if (!l.body) {
         Affine w = WorldOf(rb);
         Vec2 p = w.apply({0, 0});
@@ -309,7 +318,7 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         l.bodySerial = nextBodySerial_++;
         l.keptChain.length = -1;
         bodies_.push_back(rb);
-    } else if (!chain.Read(rb->object()) || !(chain == l.keptChain)) {  // else it reads as the last copy back left it
+    } else if (!l.keptChain.Matches(rb->object())) {  // else it reads as the last copy back left it
         Affine w = WorldOf(rb);
         Vec2 p = w.apply({0, 0});
         float r = AngleOf(w);
@@ -360,10 +369,10 @@ void PhysicsWorld::Attach(Collider2D* c) {
     auto& l = c->live_;
     Object& o = c->object();
     // The same local poses up to the root give the same world pose: nothing to rebuild or move.
+    if (l.fixture && l.chain.Matches(o)) return;
     PoseChain chain;
     chain.Read(o);
     if (l.fixture && chain.length >= 0 && chain.length == l.chain.length) {
-        if (chain == l.chain) return;
         // On its own body, only its scale matters here, and turns and scales alone make it.
         if (!l.ownBody && chain.SameLinear(l.chain)) {
             l.chain = chain;
@@ -481,8 +490,7 @@ void PhysicsWorld::Step(float dt) {
         const float r = rb->rotation();
         const float body[4] = {at.x, at.y, l.body->GetAngle(), r};
         // Neither the body nor the transform moved since the last copy: it would write what is there.
-        PoseChain chain;
-        if (chain.Read(rb->object()) && chain == l.keptChain && std::memcmp(body, l.keptBody, sizeof body) == 0) continue;
+        if (std::memcmp(body, l.keptBody, sizeof body) == 0 && l.keptChain.Matches(rb->object())) continue;
         Transform& t = rb->object().transform;
         t.SetPosition({at.x, at.y});
         t.SetRotation(r);

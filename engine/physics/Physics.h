@@ -30,7 +30,8 @@ struct PoseChain {
     int length = -1;  // -1: nothing kept (never read, or deeper than kMax)
     // Reads the object's chain; false when it is deeper than kMax.
     bool Read(const Object& o);
-    bool operator==(const PoseChain& o) const;
+    // Whether the object's chain reads as this one, bit for bit.
+    bool Matches(const Object& o) const;
     // The same turns and scales all the way up, whatever the positions: the same linear part.
     bool SameLinear(const PoseChain& o) const;
 };
