@@ -260,7 +260,7 @@ Affine PhysicsWorld::WorldOf(Rigidbody2D* rb) {
     const Object& o = rb->object();
     if (o.parent()) return o.transform.worldMatrix();
     // Without a parent the world matrix is the local one: its linear part stays while only the
-    // position changes, so a walking monster's costs no sine or cosine.
+    // position changes, so a body that only moves costs no sine or cosine.
     auto& l = rb->live_;
     const Transform& t = o.transform;
     const uint32_t key[3] = {std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
