@@ -110,7 +110,26 @@ Box Place(const Outline& o, const b2Transform& xf) { return {b2Mul(xf, {o.x, o.y
 // Half the box's extent along a unit axis.
 float Extent(const Box& b, const b2Vec2& axis) { return b.hx * std::fabs(b2Dot(axis, b.u)) + b.hy * std::fabs(b2Dot(axis, b.v)); }
 
-Overlap Boxes(const b2Shape& a, const Outline& oa, const b2Transform& xa, const b2Shape& b, const Outline& ob, const b2Transform& xb) {
+// From a point to the nearest point of a box (nothing when inside), squared.
+float BoxDistanceSquared(const b2Vec2& p, const Box& b) {
+    const b2Vec2 d = p - b.centre;
+    const float ex = std::max(std::fabs(b2Dot(d, b.u)) - b.hx, 0.f), ey = std::max(std::fabs(b2Dot(d, b.v)) - b.hy, 0.f);
+    return ex * ex + ey * ey;
+}
+
+// Between two boxes that don't cross: a corner of one lies nearest the other.
+float BoxDistance(const Box& a, const Box& b) {
+    float best = FLT_MAX;
+    for (const Box* from : {&a, &b}) {
+        const Box& to = from == &a ? b : a;
+        const b2Vec2 x = from->hx * from->u, y = from->hy * from->v;
+        for (const b2Vec2& corner : {from->centre - x - y, from->centre + x - y, from->centre + x + y, from->centre - x + y})
+            best = std::min(best, BoxDistanceSquared(corner, to));
+    }
+    return std::sqrt(best);
+}
+
+Overlap Boxes(const Outline& oa, const b2Transform& xa, const Outline& ob, const b2Transform& xb) {
     const Box ba = Place(oa, xa), bb = Place(ob, xb);
     const float band = kBand * (1 + std::max(Reach(ba.centre), Reach(bb.centre)) + oa.halfX + oa.halfY + ob.halfX + ob.halfY);
     // Along each face normal of either, the gap between the two boxes' spans.
@@ -119,12 +138,7 @@ Overlap Boxes(const b2Shape& a, const Outline& oa, const b2Transform& xa, const 
     sep = std::max(sep, std::fabs(b2Dot(d, ba.v)) - ba.hy - Extent(bb, ba.v));
     sep = std::max(sep, std::fabs(b2Dot(d, bb.u)) - bb.hx - Extent(ba, bb.u));
     sep = std::max(sep, std::fabs(b2Dot(d, bb.v)) - bb.hy - Extent(ba, bb.v));
-    return BySeparation(sep, oa.skin + ob.skin, band, [&] {
-        Hull ha, hb;
-        Place(static_cast<const b2PolygonShape&>(a), xa, ha);
-        Place(static_cast<const b2PolygonShape&>(b), xb, hb);
-        return HullDistance(ha, hb);
-    });
+    return BySeparation(sep, oa.skin + ob.skin, band, [&] { return BoxDistance(ba, bb); });
 }
 
 Overlap CircleAndBox(const b2Vec2& c, float radius, const Outline& ob, const b2Transform& xb) {
@@ -172,7 +186,7 @@ Outline OutlineOf(const b2Shape& shape) {
 Overlap QuickOverlap(const b2Shape& a, const Outline& oa, const b2Transform& xa, const b2Shape& b, const Outline& ob, const b2Transform& xb) {
     using K = Outline::Kind;
     const auto centre = [](const Outline& o, const b2Transform& xf) { return b2Mul(xf, {o.x, o.y}); };
-    if (oa.kind == K::Box && ob.kind == K::Box) return Boxes(a, oa, xa, b, ob, xb);
+    if (oa.kind == K::Box && ob.kind == K::Box) return Boxes(oa, xa, ob, xb);
     if (oa.kind == K::Circle && ob.kind == K::Circle) return Circles(centre(oa, xa), oa.halfX, centre(ob, xb), ob.halfX);
     if (oa.kind == K::Circle && ob.kind == K::Box) return CircleAndBox(centre(oa, xa), oa.halfX, ob, xb);
     if (oa.kind == K::Box && ob.kind == K::Circle) return CircleAndBox(centre(ob, xb), ob.halfX, oa, xa);
