@@ -75,11 +75,12 @@ uint64_t MediaChecksum(const uint8_t* data, size_t size) {
 MediaChecksumStream::MediaChecksumStream(size_t size) : h_(0x9e3779b97f4a7c15ull ^ size) {}
 
 void MediaChecksumStream::Add(const uint8_t* data, size_t n) {
-    auto word = [this](const uint8_t* p) {
+    uint64_t h = h_;  // a local, so the loop keeps it in a register (the bytes may alias a member)
+    auto word = [&h](const uint8_t* p) {
         uint64_t w;
         std::memcpy(&w, p, 8);
-        h_ = (h_ ^ w) * 0xff51afd7ed558ccdull;
-        h_ ^= h_ >> 32;
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
     };
     while (held_ > 0 && n > 0) {
         pending_[held_++] = *data++, --n;
@@ -87,6 +88,7 @@ void MediaChecksumStream::Add(const uint8_t* data, size_t n) {
     }
     for (; n >= 8; data += 8, n -= 8) word(data);
     for (; n > 0; --n) pending_[held_++] = *data++;
+    h_ = h;
 }
 
 uint64_t MediaChecksumStream::Finish() {
