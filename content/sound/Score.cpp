@@ -71,7 +71,7 @@ void Part::render(float* out, size_t from, size_t n) {
     for (Note& note : notes_) {
         if (!note.voice || note.start >= end) continue;
         size_t a = std::max(from, note.start), b = std::min(end, note.start + note.length);
-        for (size_t j = a; j < b; ++j) out[j - from] += note.voice->next();
+        if (a < b) note.voice->addTo(out + (a - from), b - a);
         if (note.start + note.length <= end) note.voice.reset();
     }
 }

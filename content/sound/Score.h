@@ -36,12 +36,14 @@ public:
 private:
     struct Voice {
         virtual ~Voice() = default;
-        virtual float next() = 0;
+        virtual void addTo(float* out, size_t n) = 0;  // the next n samples added onto out
     };
     template <class V>
     struct Of : Voice {
         explicit Of(V v) : v(std::move(v)) {}
-        float next() override { return v.next(); }
+        void addTo(float* out, size_t n) override {
+            for (size_t k = 0; k < n; ++k) out[k] += v.next();
+        }
         V v;
     };
     struct Note {
