@@ -89,7 +89,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (o == "--script") {
             if (!value(out.script)) return false;
             std::error_code ec;
-            if (out.script != "-" && !std::filesystem::is_regular_file(out.script, ec))
+            // A pipe (a shell's <(...)) or a terminal reads as well as a file.
+            const auto type = std::filesystem::status(out.script, ec).type();
+            const bool readable = type == std::filesystem::file_type::regular || type == std::filesystem::file_type::fifo ||
+                                  type == std::filesystem::file_type::character;
+            if (out.script != "-" && !readable)
                 return error = "--script needs a file of commands (or - for standard input), and " + out.script +
                                " is not one", false;
         } else if (o == "--screenshot") { if (!value(out.screenshot)) return false; }

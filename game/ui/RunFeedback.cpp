@@ -194,6 +194,7 @@ engine::Camera* RunFeedback::MainCamera() {
 
 void RunFeedback::FloatFaith(float dt) {
     auto* level = LevelController::Instance();
+    const bool stopped = MainGameManager::Instance()->isTimeStopped;
     // Where the floats rise from, worked out only in a frame that shows one.
     engine::Vec2 from{640, 300};
     bool placed = false;
@@ -212,7 +213,8 @@ void RunFeedback::FloatFaith(float dt) {
             if (cam && level->mainHouse) from = cam->WorldToScreen(level->mainHouse->object().transform.position() + engine::Vec2{0, 2.6f});
         }
         const float t = f.age / floatSeconds;
-        l->object().SetActive(true);
+        // The feedback's layer lies over the run's windows; a float waits out a stop unseen.
+        l->object().SetActive(!stopped);
         if (auto* r = l->object().GetComponent<engine::UiRect>()) r->offset = from + engine::Vec2{float(i % 2) * 36.f - 18.f, -70.f * t};
         l->color.a = t < 0.7f ? 1.f : std::max(0.f, 1.f - (t - 0.7f) / 0.3f);
         f.age += dt;

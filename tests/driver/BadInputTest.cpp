@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
@@ -130,6 +132,7 @@ TEST_F(BadTuning, EveryFileWithAFieldMissingOfTheWrongTypeOutOfRangeOrEmptyIsNam
 TEST(BadCommandLine, NumbersAndPathsAreParsedStrictlyAndNamed) {
     TempFolder folder;
     WriteText(folder.path() / "afile", "x");
+    ASSERT_EQ(mkfifo((folder.path() / "apipe").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         const char* named;  // empty: accepted
@@ -148,6 +151,7 @@ TEST(BadCommandLine, NumbersAndPathsAreParsedStrictlyAndNamed) {
         {{"--script", folder.path().string()}, "--script"},
         {{"--script", (folder.path() / "missing").string()}, "--script"},
         {{"--script", "-"}, ""},
+        {{"--script", (folder.path() / "apipe").string()}, ""},
         {{"--data-dir", "/dev/null"}, "--data-dir"},
         {{"--data-dir", (folder.path() / "afile").string()}, "--data-dir"},
         {{"--data-dir", (folder.path() / "new").string()}, ""},

@@ -95,6 +95,13 @@ TEST_F(Feedback, NewHousesSettleInAndFaithFloatsUpFromTheCity) {
                 near += std::fabs(at.x - from.x) <= 18.5f && at.y <= from.y + 0.5f && at.y >= from.y - 70.5f;
             }
             EXPECT_EQ(near, 1);
+            // A pause's window opens over it: the float waits unseen and goes on after.
+            Ok("call PauseController.Pause()");
+            Frames(1);
+            EXPECT_FALSE(Shown("FaithFloat")) << "no number drawn over the pause's window";
+            Ok("call PauseController.Resume()");
+            Frames(1);
+            EXPECT_TRUE(Shown("FaithFloat"));
         }
     }
     EXPECT_TRUE(floated);
