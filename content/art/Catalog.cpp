@@ -109,7 +109,8 @@ engine::Image MakeSprite(const std::string& name) {
         std::copy(rows, rows + size_t(w) * size_t(y1 - y0), img.pixels.begin() + std::ptrdiff_t(size_t(y0) * size_t(w)));
         return true;
     });
-    return drawn ? img : e->make().toImage();
+    if (drawn) return img;
+    return e->make().toImage();
 }
 
 bool StreamSprite(const std::string& name, engine::MediaSink& sink) {
