@@ -11,3 +11,6 @@ struct AllocCounts {
 };
 AllocCounts CurrentAllocs();
 void ResetAllocPeak();  // the peak restarts at the bytes live now
+// With VELDRAKE_ALLOC_TRACE set, every allocation made while tracing is on prints its call stack
+// to stderr (binary offsets: feed them to addr2line -f -C -e), to find what still allocates.
+void TraceAllocs(bool on);

@@ -190,7 +190,9 @@ void BusyFrame(benchmark::State& state) {
         const bool running = scene.game().engine().time.timeScale != 0.f;
         const uint64_t before = CurrentAllocs().allocations;
         auto t0 = Clock::now();
+        TraceAllocs(true);
         scene.game().Frame();
+        TraceAllocs(false);
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
         const uint64_t made = CurrentAllocs().allocations - before;
         scene.bot().Observe();

@@ -56,7 +56,9 @@ void SteadyAllocations(benchmark::State& state, Record record) {
     for (auto _ : state) {
         bot.Act();
         uint64_t before = CurrentAllocs().allocations;
+        TraceAllocs(true);
         game->Frame();
+        TraceAllocs(false);
         allocs += CurrentAllocs().allocations - before;
         ++frames;
         bot.Observe();

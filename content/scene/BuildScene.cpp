@@ -79,6 +79,7 @@ void BuildScene(Assets& assets, const SceneOptions& options) {
     BuildSkills(assets, options.contentDir);
     LinkSkillUpgrades(assets);
     BuildFeel();
+    KeepCopies();
 }
 
 }  // namespace content

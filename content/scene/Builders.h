@@ -44,6 +44,8 @@ void BuildThreats(const std::string& contentDir);
 void BuildWeather(Assets& assets, const std::string& contentDir);
 // The three skill profiles and the buttons' padlocks and rings (skills.json).
 void BuildSkills(Assets& assets, const std::string& contentDir);
+// KeptCopies.cpp: the run's monsters, bolts and weather effects are made again from retired ones.
+void KeepCopies();
 // A clip of the generated sound catalog, made when first played.
 engine::ClipRef SoundClip(const std::string& name);
 

@@ -46,6 +46,7 @@ public:
     bool isPlaying() const;
     void SetVolume(float v);
 
+    void Prepare() override { shots_.reserve(4); }
     void Awake() override;
     void OnDestroy() override;
     ~AudioSource() override;

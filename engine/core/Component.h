@@ -19,7 +19,6 @@ public:
     Component() : life_(std::make_shared<Life>()) {}
     // Copies carry the settings only; the copy gets its own identity and owner.
     Component(const Component& o) : enabled(o.enabled), life_(std::make_shared<Life>()) {}
-    Component& operator=(const Component&) = delete;
     virtual ~Component();
 
     // Runs once when the component comes into being (added, or copied from a template),
@@ -43,6 +42,14 @@ public:
     virtual void OnDestroy() {}
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Takes the settings of `original` (of the same type) as a new copy of it would, keeping the
+    // room of its own lists: a kept copy made again (engine/core/CopyPool.h). False, and nothing
+    // done, for a type that can't be assigned.
+    virtual bool Renew(const Component& original) { return false; }
+    virtual bool Renewable() const { return false; }
+    // Run on a copy made ahead of need (Scene::KeepCopies), its object's parts all there: takes the
+    // room its life will ask for (names, queues), so that even its first life allocates nothing.
+    virtual void Prepare() {}
     // Whether the type has a Start or an Update of its own: the frame visits only those.
     virtual bool Ticks() const { return true; }
     // Whether the type has a trigger hook of its own: physics tracks only pairs someone hears.
@@ -67,6 +74,13 @@ public:
     uint32_t typeId() const { return type_; }
 
     bool enabled = true;
+
+protected:
+    // As the copy: the settings only, never the identity or the owner.
+    Component& operator=(const Component& o) {
+        enabled = o.enabled;
+        return *this;
+    }
 
 private:
     friend class Object;
@@ -102,6 +116,15 @@ class Behaviour : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    bool Renew(const Component& original) override {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            static_cast<T&>(*this) = static_cast<const T&>(original);
+            return true;
+        } else {
+            return false;
+        }
+    }
+    bool Renewable() const override { return std::is_copy_assignable_v<T>; }
     bool Ticks() const override {
         using Hook = void (Component::*)();
         return !std::is_same_v<decltype(&T::Update), Hook> || !std::is_same_v<decltype(&T::Start), Hook>;

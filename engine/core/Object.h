@@ -14,6 +14,8 @@ namespace engine {
 
 class Scene;
 class Object;
+struct CopyPool;
+struct SpareCopy;
 
 class Transform {
 public:
@@ -37,6 +39,7 @@ public:
 
 private:
     friend class Object;
+    friend class Scene;
     // The local matrix, made again only when the pose it was made from has changed (bit for bit):
     // the fields are written directly, so the pose itself is what is compared.
     const Affine& Local() const;
@@ -128,6 +131,12 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Life> life_;
+    // Kept copies (engine/core/CopyPool.h): the pool keeping copies of this original, the one this
+    // copy goes back to when destroyed, and the retired copy it is kept in, at which place.
+    CopyPool* keeps_ = nullptr;
+    CopyPool* from_ = nullptr;
+    SpareCopy* retireTo_ = nullptr;
+    uint32_t slot_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 // Weak handles: a reference to an object or component that reads as nothing once its target is destroyed.
+#include <cstdint>
 #include <memory>
 
 namespace engine {
 
 // Shared between a target and every handle to it; the target clears `alive` when it is destroyed.
+// A kept copy made again (engine/core/CopyPool.h) lives again under the next `generation`: a
+// handle taken in an earlier life reads as nothing.
 struct Life {
     bool alive = true;
+    uint32_t generation = 0;
 };
 
 template <class T>
@@ -16,13 +20,14 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : ptr_(other.raw()), life_(other.life()) {}
+    Ref(const Ref<U>& other) : ptr_(other.raw()), life_(other.life()), generation_(other.generation()) {}
 
     void reset(T* target = nullptr) {
         ptr_ = target;
         life_ = target ? target->lifeToken() : nullptr;
+        generation_ = life_ ? life_->generation : 0;
     }
-    T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    T* get() const { return (life_ && life_->alive && life_->generation == generation_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -31,10 +36,12 @@ public:
 
     T* raw() const { return ptr_; }
     const std::shared_ptr<Life>& life() const { return life_; }
+    uint32_t generation() const { return generation_; }
 
 private:
     T* ptr_ = nullptr;
     std::shared_ptr<Life> life_;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

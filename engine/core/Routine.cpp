@@ -31,11 +31,17 @@ FramePool& Pool() {
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t k = (size + kStep - 1) / kStep;
     if (!kPooled || k >= kClasses) return ::operator new(size);
-    auto& list = Pool().free[k];
-    if (list.empty()) return ::operator new(k * kStep);
-    void* f = list.back();
-    list.pop_back();
-    return f;
+    auto& pool = Pool();
+    // A free frame of this size, else a larger one (those made ahead): a frame goes back to the
+    // list of the size it was asked for, so every frame on a list is at least that large.
+    for (std::size_t c = k; c < kClasses; ++c) {
+        auto& list = pool.free[c];
+        if (list.empty()) continue;
+        void* f = list.back();
+        list.pop_back();
+        return f;
+    }
+    return ::operator new(k * kStep);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -84,6 +90,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     e->id = nextId_++;
     e->owner = owner;
     e->ownerLife = owner ? owner->lifeToken() : nullptr;
+    e->ownerGeneration = e->ownerLife ? e->ownerLife->generation : 0;
     e->handle = h;
     Entry& ref = *e;
     entries_.push_back(std::move(e));
@@ -123,6 +130,17 @@ void Scheduler::StopAll(const Component* owner) {
     }
 }
 
+void Scheduler::Reserve(size_t routines, size_t frameBytes) {
+    entries_.reserve(routines);
+    spare_.reserve(routines);
+    while (spare_.size() < routines) spare_.push_back(std::make_unique<Entry>());
+    if (!kPooled) return;
+    const std::size_t top = std::min((frameBytes + kStep - 1) / kStep, kClasses - 1);
+    auto& pool = Pool();
+    for (std::size_t c = 1; c <= top; ++c) pool.free[c].reserve(pool.free[c].size() + routines);
+    for (size_t i = pool.free[top].size(); i < routines; ++i) pool.free[top].push_back(::operator new(top * kStep));
+}
+
 bool Scheduler::IsRunning(RoutineHandle handle) const {
     for (auto& e : entries_)
         if (e->id == handle.id) return e->handle != nullptr && !e->cancelled;
@@ -140,7 +158,7 @@ void Scheduler::Tick() {
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (!e.handle || e.running) continue;
-        if (e.ownerLife && !e.ownerLife->alive) {
+        if (e.ownerLife && (!e.ownerLife->alive || e.ownerLife->generation != e.ownerGeneration)) {
             e.handle.destroy();
             e.handle = nullptr;
             continue;
@@ -157,7 +175,7 @@ void Scheduler::Sweep() {
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto& e = entries_[i];
-        if (e->handle && e->ownerLife && !e->ownerLife->alive) { e->handle.destroy(); e->handle = nullptr; }
+        if (e->handle && e->ownerLife && (!e->ownerLife->alive || e->ownerLife->generation != e->ownerGeneration)) { e->handle.destroy(); e->handle = nullptr; }
         if (e->handle) {
             if (kept != i) entries_[kept] = std::move(e);
             ++kept;

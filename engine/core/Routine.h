@@ -79,6 +79,9 @@ public:
     size_t count() const;
     void Clear();
     bool IsRunning(RoutineHandle handle) const;
+    // Room made ahead for `routines` at once, their entries and small frames (up to `frameBytes`),
+    // so a run whose routines stay within that starts and ends them without allocating.
+    void Reserve(size_t routines, size_t frameBytes);
 
     // The clock the waits read; set by the engine before each tick.
     double gameTime = 0;
@@ -89,6 +92,7 @@ private:
         uint64_t id;
         const Component* owner;
         std::shared_ptr<Life> ownerLife;
+        uint32_t ownerGeneration = 0;  // the owner's life it was started in
         Routine::Handle handle;
         bool running = false;
         bool cancelled = false;

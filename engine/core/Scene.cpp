@@ -23,6 +23,8 @@ void Scene::Clear() {
         }
     }
     objects_.clear();
+    retiring_.clear();
+    pools_.clear();  // the kept copies had their hooks when they were destroyed
     for (auto& r : registries_) r->list.clear();
     tickers_.clear();
     ++tickersVersion_;
@@ -50,7 +52,7 @@ Object& Scene::CreateTemplate(const std::string& name) {
     return o;
 }
 
-void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
+void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log, SpareCopy* spare, size_t& next) {
     log.objects.push_back({&src, &dst});
     dst.tag = src.tag;
     dst.active_ = src.active_;
@@ -61,18 +63,23 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log) {
     dst.components_.reserve(src.components_.size());
     // Children first, so that a component's creation hook finds its parts by name.
     for (Object* ch : src.children_) {
-        Object& copy = CreateObject(ch->name, &dst);
-        CopyTree(*ch, copy, log);
+        Object& copy = spare ? Revive(std::move(spare->nodes[next++]), ch->name, &dst) : CreateObject(ch->name, &dst);
+        CopyTree(*ch, copy, log, spare, next);
     }
-    for (auto& c : src.components_) {
-        dst.Attach(c->Clone(), false);
-        log.components.push_back({c.get(), dst.components_.back().get()});
+    for (size_t k = 0; k < src.components_.size(); ++k) {
+        const Component& c = *src.components_[k];
+        if (spare) Renew(dst, *dst.components_[k], c);
+        else dst.Attach(c.Clone(), false);
+        log.components.push_back({&c, spare ? dst.components_[k].get() : dst.components_.back().get()});
     }
 }
 
 Object& Scene::Instantiate(const Object& original, Object* parent) {
-    Object& copy = CreateObject(original.name, parent);
+    std::unique_ptr<SpareCopy> spare = TakeSpare(original);
+    Object& copy = spare ? Revive(std::move(spare->nodes[0]), original.name, parent) : CreateObject(original.name, parent);
     copy.template_ = false;
+    copy.from_ = original.keeps_;
+    if (original.keeps_ && !spare) ++original.keeps_->made;
     // One log per level of copies made inside creation hooks, kept with its room between copies.
     if (copyDepth_ == copyLogs_.size()) copyLogs_.push_back(std::make_unique<CopyLog>());
     CopyLog& log = *copyLogs_[copyDepth_];
@@ -82,7 +89,11 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     } level{++copyDepth_};
     log.objects.clear();
     log.components.clear();
-    CopyTree(original, copy, log);
+    size_t next = 1;
+    CopyTree(original, copy, log, spare.get(), next);
+    if (spare) GiveBack(original, std::move(spare));
+    else if (original.keeps_)
+        for (auto& [from, to] : log.components) to->Prepare();  // it will be kept: room for its lives
     // References into the original tree (a monster's indicator, a row's labels) now name the
     // copy's own parts, before any creation hook reads them; those leading outside stay.
     log.objectsBySource.assign(log.objects.begin(), log.objects.end());
@@ -111,6 +122,13 @@ void Scene::Destroy(Object& object) {
 
 void Scene::DestroyNow(Object* o) {
     o->life_->alive = false;
+    if (CopyPool* pool = o->keeps_) {
+        // An original that goes keeps no copies: those waiting go with it, those in play are freed.
+        pool->original = nullptr;
+        pool->ready.clear();
+        pool->unlived = 0;
+        o->keeps_ = nullptr;
+    }
     for (auto& c : o->components_) {
         c->life_->alive = false;
         if (!o->template_)
@@ -143,13 +161,16 @@ void Scene::FlushDestroyed() {
     while (!pendingDestroy_.empty()) {
         batch.clear();
         batch.swap(pendingDestroy_);
+        // Whether a copy is kept is decided on its whole tree, before the hooks take it apart.
+        for (Object* o : batch)
+            if (o->from_) Retiring(o);
         for (Object* o : batch) DestroyNow(o);
         std::erase_if(tickers_, [](const Object* o) { return !o->life_->alive; });
         for (auto& r : registries_)
             if (std::exchange(r->dirty, false)) std::erase_if(r->list, [](const Component* c) { return !c->object_->life_->alive; });
         ++tickersVersion_;
         Touch();
-        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->life_->alive; });
+        FreeDead();
     }
 }
 

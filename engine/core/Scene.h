@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CopyPool.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -27,6 +28,17 @@ public:
     void FlushDestroyed();
     // Destroys every object at once (the end of the game).
     void Clear();
+    // Copies of `original` destroyed from now on are kept, at most `keep` waiting at once, and made
+    // again by its next copies instead of new memory (engine/core/CopyPool.h says what that keeps).
+    // `ready` of them are made at once, as memory only (no hooks, ids or lists), so that the first
+    // copies of a run are made from them too.
+    void KeepCopies(const Object& original, size_t keep, size_t ready = 0);
+    // Of the copies of `original`: how many wait, were kept, were made again, were made new.
+    struct KeptCopies {
+        size_t waiting = 0;
+        uint64_t kept = 0, reused = 0, made = 0;
+    };
+    KeptCopies keptCopies(const Object& original) const;
 
     // First live component of type T, templates excluded, in creation order.
     template <class T>
@@ -86,7 +98,21 @@ private:
     };
     std::vector<std::unique_ptr<CopyLog>> copyLogs_;
     size_t copyDepth_ = 0;
-    void CopyTree(const Object& src, Object& dst, CopyLog& log);
+    void CopyTree(const Object& src, Object& dst, CopyLog& log, SpareCopy* spare, size_t& next);
+    // Kept copies (ScenePool.cpp).
+    std::unique_ptr<SpareCopy> TakeSpare(const Object& original);
+    void GiveBack(const Object& original, std::unique_ptr<SpareCopy> spare);
+    Object& Revive(std::unique_ptr<Object> node, const std::string& name, Object* parent);
+    void Renew(Object& dst, Component& c, const Component& original);
+    void Retiring(Object* root);
+    void FreeDead();
+    std::vector<std::unique_ptr<CopyPool>> pools_;
+    struct Retired {
+        CopyPool* pool;
+        std::unique_ptr<SpareCopy> spare;
+    };
+    std::vector<Retired> retiring_;
+    std::vector<Object*> walk_;
     void AddTicker(Object* o);
     // Stamps are unique across every scene of the process, so a new scene never repeats an old one's.
     void Touch();

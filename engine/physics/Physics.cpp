@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -43,6 +44,42 @@ void InsertInOrder(std::vector<T*>& list, T* c) {
 }
 
 }  // namespace
+
+// ---- PoseChain
+
+bool PoseChain::Read(const Object& o) {
+    length = 0;
+    for (const Object* p = &o; p; p = p->parent()) {
+        if (length == kMax) {
+            length = -1;
+            return false;
+        }
+        const Transform& t = p->transform;
+        chain[length++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
+    }
+    return true;
+}
+
+bool PoseChain::Matches(const Object& o) const {
+    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    int i = 0;
+    for (const Object* p = &o; p; p = p->parent(), ++i) {
+        if (i >= length) return false;
+        const Transform& t = p->transform;
+        const Local& k = chain[i];
+        if (!same(t.localPosition.x, k.x) || !same(t.localPosition.y, k.y) || !same(t.localRotation, k.rotation) ||
+            !same(t.localScale.x, k.scaleX) || !same(t.localScale.y, k.scaleY))
+            return false;
+    }
+    return i == length;
+}
+
+bool PoseChain::SameLinear(const PoseChain& o) const {
+    if (length < 0 || length != o.length) return false;
+    for (int i = 0; i < length; ++i)
+        if (std::memcmp(&chain[i].rotation, &o.chain[i].rotation, sizeof(float) * 3) != 0) return false;
+    return true;
+}
 
 // ---- Rigidbody2D
 
@@ -158,6 +195,10 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f
     touchingNow_.reserve(512);
     inTree_.reserve(512);
     moved_.reserve(512);
+    bodies_.reserve(512);
+    liveBodies_.reserve(512);
+    colliders_.reserve(512);
+    liveColliders_.reserve(512);
     stepColliders_.reserve(512);
     stepBodies_.reserve(256);
     switchColliders_.reserve(64);
@@ -213,18 +254,63 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
         world_->DestroyBody(rb->live_.body);
     }
     rb->live_.body = nullptr;
+    rb->live_.keptChain.length = -1;
     std::erase(bodies_, rb);
     if (rb->live_.registered) std::erase(liveBodies_, rb);
     rb->live_.registered = false;
 }
 
+Affine PhysicsWorld::WorldOf(Rigidbody2D* rb) {
+    const Object& o = rb->object();
+    if (o.parent()) return o.transform.worldMatrix();
+    // Without a parent the world matrix is the local one: its linear part stays while only the
+    // position changes, so a body that only moves costs no sine or cosine.
+    auto& l = rb->live_;
+    const Transform& t = o.transform;
+    const uint32_t key[3] = {std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
+                             std::bit_cast<uint32_t>(t.localScale.y)};
+    if (!l.linearMade || std::memcmp(key, l.linearOf, sizeof key) != 0) {
+        l.linear = Affine::Make({0, 0}, t.localRotation, t.localScale);
+        std::memcpy(l.linearOf, key, sizeof key);
+        l.linearMade = true;
+    }
+    Affine w = l.linear;
+    w.tx = t.localPosition.x;
+    w.ty = t.localPosition.y;
+    return w;
+}
+
+PhysicsWorld::Reading& PhysicsWorld::ReadingOf(const Affine& w) {
+    const uint32_t key[4] = {std::bit_cast<uint32_t>(w.a), std::bit_cast<uint32_t>(w.b), std::bit_cast<uint32_t>(w.c),
+                             std::bit_cast<uint32_t>(w.d)};
+    uint32_t h = (key[0] * 0x9e3779b1u) ^ (key[1] * 0x85ebca6bu) ^ (key[2] * 0xc2b2ae35u) ^ (key[3] * 0x27d4eb2fu);
+    Reading& r = readings_[(h >> 28) & 15u];
+    if (!r.used || std::memcmp(key, r.key, sizeof key) != 0) {
+        std::memcpy(r.key, key, sizeof key);
+        r.degrees = w.angleDegrees();
+        r.used = true;
+        r.scaled = false;
+    }
+    return r;
+}
+
+float PhysicsWorld::AngleOf(const Affine& w) { return ReadingOf(w).degrees; }
+
+Vec2 PhysicsWorld::ScaleOf(const Affine& w) {
+    Reading& r = ReadingOf(w);
+    if (!r.scaled) {
+        r.scale = w.scale();
+        r.scaled = true;
+    }
+    return r.scale;
+}
+
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
-    Object& o = rb->object();
-    Affine w = o.transform.worldMatrix();
-    Vec2 p = w.apply({0, 0});
-    float r = w.angleDegrees();
     if (!l.body) {
+        Affine w = WorldOf(rb);
+        Vec2 p = w.apply({0, 0});
+        float r = AngleOf(w);
         b2BodyDef def;
         def.type = ToBox2d(rb->bodyType);
         def.position = {p.x, p.y};
@@ -234,11 +320,16 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         l.syncedPos = p;
         l.syncedRot = r;
         l.bodySerial = nextBodySerial_++;
+        l.keptChain.length = -1;
         bodies_.push_back(rb);
-    } else if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f ||
-               std::fabs(r - l.syncedRot) > 1e-4f) {
-        // Moved by game code since the last step: the body follows the transform.
-        l.body->SetTransform({p.x, p.y}, r * kRad);
+    } else if (!l.keptChain.Matches(rb->object())) {  // else it reads as the last copy back left it
+        Affine w = WorldOf(rb);
+        Vec2 p = w.apply({0, 0});
+        float r = AngleOf(w);
+        if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f || std::fabs(r - l.syncedRot) > 1e-4f) {
+            // Moved by game code since the last step: the body follows the transform.
+            l.body->SetTransform({p.x, p.y}, r * kRad);
+        }
     }
     if (l.pendingRotation || l.pendingPosition) {
         b2Vec2 pos = l.body->GetPosition();
@@ -279,24 +370,22 @@ void PhysicsWorld::Settle(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
-    using Live = Collider2D::Live;
     auto& l = c->live_;
     Object& o = c->object();
     // The same local poses up to the root give the same world pose: nothing to rebuild or move.
-    Live::Local chain[Live::kChain];
-    int depth = 0;
-    for (const Object* p = &o; p; p = p->parent()) {
-        if (depth == Live::kChain) {
-            depth = -1;
-            break;
+    if (l.fixture && l.chain.Matches(o)) return;
+    PoseChain chain;
+    chain.Read(o);
+    if (l.fixture && chain.length >= 0 && chain.length == l.chain.length) {
+        // On its own body, only its scale matters here, and turns and scales alone make it.
+        if (!l.ownBody && chain.SameLinear(l.chain)) {
+            l.chain = chain;
+            return;
         }
-        const Transform& t = p->transform;
-        chain[depth++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
     }
-    if (l.fixture && depth >= 0 && depth == l.chainLength && std::memcmp(chain, l.chain, sizeof(Live::Local) * size_t(depth)) == 0) return;
 
     Affine w = o.transform.worldMatrix();
-    Vec2 scale = w.scale();  // signed: a collider's offset lands on the side its mirrored sprite shows
+    Vec2 scale = ScaleOf(w);  // signed: a collider's offset lands on the side its mirrored sprite shows
     bool rebuild = !l.fixture || std::fabs(scale.x - l.builtScale.x) > 1e-5f || std::fabs(scale.y - l.builtScale.y) > 1e-5f;
     if (rebuild) {
         if (l.fixture) {
@@ -338,20 +427,20 @@ void PhysicsWorld::Attach(Collider2D* c) {
         fd.density = 1.f;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         l.fixture = body->CreateFixture(&fd);
+        l.outline = OutlineOf(*l.fixture->GetShape());
         l.placed = nullptr;  // a new shape: its pairs are tested again
         l.builtScale = scale;
     }
     if (l.ownBody) {
         Vec2 p = w.apply({0, 0});
-        float r = w.angleDegrees();
+        float r = AngleOf(w);
         if (p.x != l.lastPos.x || p.y != l.lastPos.y || r != l.lastRot) {
             l.ownBody->SetTransform({p.x, p.y}, r * kRad);
             l.lastPos = p;
             l.lastRot = r;
         }
     }
-    l.chainLength = depth;
-    if (depth > 0) std::memcpy(l.chain, chain, sizeof(Live::Local) * size_t(depth));
+    l.chain = chain;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -399,15 +488,21 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) world_->Step(dt, 8, 3);
 
     for (auto* rb : rbs) {
-        if (!rb->live_.body) continue;
-        Vec2 p{rb->live_.body->GetPosition().x, rb->live_.body->GetPosition().y};
-        float r = rb->rotation();
+        auto& l = rb->live_;
+        if (!l.body) continue;
+        const b2Vec2 at = l.body->GetPosition();
+        const float r = rb->rotation();
+        const float body[4] = {at.x, at.y, l.body->GetAngle(), r};
+        // Neither the body nor the transform moved since the last copy: it would write what is there.
+        if (std::memcmp(body, l.keptBody, sizeof body) == 0 && l.keptChain.Matches(rb->object())) continue;
         Transform& t = rb->object().transform;
-        t.SetPosition(p);
+        t.SetPosition({at.x, at.y});
         t.SetRotation(r);
-        Affine w = t.worldMatrix();
-        rb->live_.syncedPos = w.apply({0, 0});
-        rb->live_.syncedRot = w.angleDegrees();
+        Affine w = WorldOf(rb);
+        l.syncedPos = w.apply({0, 0});
+        l.syncedRot = AngleOf(w);
+        std::memcpy(l.keptBody, body, sizeof body);
+        l.keptChain.Read(rb->object());
     }
     // Followers of moved parents (houses on the turning platform) catch up before contacts are read.
     for (auto* c : cols) Attach(c);
@@ -628,10 +723,18 @@ void PhysicsWorld::ReportContacts() {
         if (!p.tested || a->live_.moved == stamp_ || b->live_.moved == stamp_) {
             p.tested = true;
             p.touching = false;
-            if (b2TestOverlap(a->live_.fixture->GetAABB(0), b->live_.fixture->GetAABB(0))) {
-                // Each trigger tests from its own side, as a trigger asking for its neighbours would.
-                p.touching = a->isTrigger && overlap(a, b);
-                if (!p.touching && b->isTrigger) p.touching = overlap(b, a);
+            const b2Fixture* fa = a->live_.fixture;
+            const b2Fixture* fb = b->live_.fixture;
+            if (b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0))) {
+                const Overlap quick = QuickOverlap(*fa->GetShape(), a->live_.outline, fa->GetBody()->GetTransform(), *fb->GetShape(),
+                                                   b->live_.outline, fb->GetBody()->GetTransform());
+                if (quick != Overlap::Unsure) {
+                    p.touching = quick == Overlap::Touching;
+                } else {
+                    // Each trigger tests from its own side, as a trigger asking for its neighbours would.
+                    p.touching = a->isTrigger && overlap(a, b);
+                    if (!p.touching && b->isTrigger) p.touching = overlap(b, a);
+                }
             }
         }
         bool before = p.touchedLast;
@@ -667,6 +770,7 @@ void PhysicsWorld::ReportContacts() {
         auto call = [&](Collider2D* self, Collider2D* other) {
             if (!la->alive || !lb->alive) return;
             Object& o = self->object();
+            if (!o.hearsTriggers()) return;  // none of its hooks does anything
             for (size_t k = 0; k < o.components().size(); ++k) {
                 Component* comp = o.components()[k].get();
                 if (!comp->enabled) continue;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ShapeOverlap.h"
 
 class b2Body;
 class b2DynamicTree;
@@ -17,6 +18,23 @@ class b2World;
 namespace engine {
 
 enum class BodyType { Static, Kinematic, Dynamic };
+
+// The local poses of an object and its parents, up to the root: while they read the same, so does
+// its world matrix, and whatever was worked out from it still holds.
+struct PoseChain {
+    struct Local {
+        float x, y, rotation, scaleX, scaleY;
+    };
+    static constexpr int kMax = 4;
+    Local chain[kMax];
+    int length = -1;  // -1: nothing kept (never read, or deeper than kMax)
+    // Reads the object's chain; false when it is deeper than kMax.
+    bool Read(const Object& o);
+    // Whether the object's chain reads as this one, bit for bit.
+    bool Matches(const Object& o) const;
+    // The same turns and scales all the way up, whatever the positions: the same linear part.
+    bool SameLinear(const PoseChain& o) const;
+};
 
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
 public:
@@ -45,6 +63,7 @@ public:
     void SetMass(float kilograms);
 
     ~Rigidbody2D() override;
+    void Prepare() override { live_.queued.reserve(4); }
     void Awake() override;
     void OnDestroy() override;
     b2Body* body() const { return live_.body; }
@@ -58,11 +77,19 @@ private:
     };
     void Give(Push kind, Vec2 v);
     static void Apply(b2Body* body, Push kind, Vec2 v);
-    // What belongs to this body in the world; a copy starts without any.
+    // What belongs to this body in the world; a copy starts without any, and so does a kept copy
+    // made again (its queue keeps its room).
     struct Live {
         Live() = default;
         Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
+        Live& operator=(const Live&) {
+            std::vector<Queued> room = std::move(queued);
+            room.clear();
+            std::destroy_at(this);
+            std::construct_at(this);
+            queued = std::move(room);
+            return *this;
+        }
         b2Body* body = nullptr;
         std::vector<Queued> queued;
         std::optional<float> pendingRotation;
@@ -74,6 +101,16 @@ private:
         float askedDegrees = 0;
         float askedRadians = 0;
         uint64_t bodySerial = 0;  // when its body was made: the order bodies are switched on and off
+        // What the last copy back from the body read (its pose, its angle in degrees) and left
+        // (the object's and its parents' poses): while all of it reads the same, copying again
+        // would change nothing and the transform is where the body is.
+        float keptBody[4] = {0, 0, 0, 0};
+        PoseChain keptChain;
+        // The turn and scale of its object's local matrix (an object without a parent), as bits,
+        // and the matrix's linear part they make: kept while the object only moves.
+        uint32_t linearOf[3] = {0, 0, 0};
+        Affine linear;
+        bool linearMade = false;
         bool asked = false;
         bool registered = false;
     } live_;
@@ -106,12 +143,18 @@ public:
 
 private:
     friend class PhysicsWorld;
-    // What belongs to this collider in the world; a copy starts without any.
+    // What belongs to this collider in the world; a copy starts without any, and so does a kept
+    // copy made again.
     struct Live {
         Live() = default;
         Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
+        Live& operator=(const Live&) {
+            std::destroy_at(this);
+            std::construct_at(this);
+            return *this;
+        }
         b2Fixture* fixture = nullptr;
+        Outline outline;            // its fixture's shape, as the quick overlap tests read it
         b2Body* ownBody = nullptr;  // a follower body when the object has no rigid body of its own
         Vec2 builtScale{0, 0};
         Vec2 lastPos{};
@@ -120,12 +163,7 @@ private:
         bool registered = false;
         // The local poses of the object and its parents when its fixture was last placed: while they
         // read the same, so does its world pose, and placing it again would change nothing.
-        struct Local {
-            float x, y, rotation, scaleX, scaleY;
-        };
-        static constexpr int kChain = 4;
-        Local chain[kChain];
-        int chainLength = -1;  // -1: nothing kept (never placed, or deeper than kChain)
+        PoseChain chain;
         // Its place in the world's trigger broad phase and the box it was last given there.
         int proxy = -1;
         uint32_t treeSlot = 0;  // its place in the world's list of colliders in the broad phase
@@ -205,6 +243,19 @@ private:
     };
     void Attach(Collider2D* c);
     void EnsureBody(Rigidbody2D* rb);
+    // The world matrix of a body's object, as its transform gives it.
+    Affine WorldOf(Rigidbody2D* rb);
+    // A world matrix's angle (Affine::angleDegrees) and signed scale (Affine::scale), each worked
+    // out once for a linear part: the houses on a platform share the platform's.
+    float AngleOf(const Affine& w);
+    Vec2 ScaleOf(const Affine& w);
+    struct Reading {
+        uint32_t key[4];
+        float degrees;
+        Vec2 scale;
+        bool used = false, scaled = false;
+    };
+    Reading& ReadingOf(const Affine& w);
     void SwitchBodies();
     void UpdateProxies();
     void AddPair(Collider2D* a, Collider2D* b);
@@ -241,6 +292,7 @@ private:
     std::vector<Pair> pairs_;
     std::vector<uint32_t> freePairs_;
     uint64_t stamp_ = 0;
+    Reading readings_[16];
     uint16_t ignored_[kLayers] = {};  // per layer, the layers it never meets, as bits
     uint64_t matrix_ = 0;             // the layer matrix's version: bumped by each change
     uint64_t nextSerial_ = 1;

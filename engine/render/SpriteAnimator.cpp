@@ -1,5 +1,6 @@
 #include "engine/render/SpriteAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -85,6 +86,13 @@ void SpriteAnimator::Advance(float seconds) {
         }
     }
     if (finished_ && !c->next.empty()) Play(c->next);
+}
+
+void SpriteAnimator::Prepare() {
+    size_t longest = defaultClip.size();
+    for (const AnimationClip& c : clips)
+        for (const std::string& f : c.frames) longest = std::max(longest, f.size());
+    if (auto* sr = gameObject() ? object().GetComponent<SpriteRenderer>() : nullptr) sr->sprite.reserve(longest);
 }
 
 void SpriteAnimator::Start() {

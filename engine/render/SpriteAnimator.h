@@ -50,6 +50,8 @@ public:
     // once per pass through the clip, even when one long step crosses several frames.
     void Advance(float seconds);
 
+    // Room in its renderer's sprite name for the longest frame's.
+    void Prepare() override;
     void Start() override;
     void Update() override;
 

@@ -2,6 +2,7 @@
 #include "engine/reflect/Reflect.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Engine.h"
 #include "game/core/LevelController.h"
@@ -59,7 +60,7 @@ engine::Routine EnemySpawnController::Spawn() {
     auto* level = LevelController::Instance();
     auto* defence = DefenceManager::Instance();
     MonsterUnit* monster = GotRandomMonster();
-    Current().device.Log("MOD_Monster " + std::to_string(level->MOD_Monster));
+    LogWave(level->MOD_Monster);
     for (int i = 0; monster && float(i) < level->MOD_Monster; ++i) {
         if (!SpawnMonster(monster)) break;
         defence->ToggleDefence(true, false);
@@ -68,6 +69,16 @@ engine::Routine EnemySpawnController::Spawn() {
     ++wavesSpawned;
     defence->ToggleDefence(true, true);
     StartWaves();
+}
+
+// The wave's size in the shortest form that reads back ("MOD_Monster 2.5"), in a line whose room
+// is kept, so a wave's log line costs no allocation.
+void EnemySpawnController::LogWave(float count) {
+    char number[32];
+    const auto end = std::to_chars(number, number + sizeof number, count).ptr;
+    logLine_.assign("MOD_Monster ");
+    logLine_.append(number, end);
+    Current().device.Log(logLine_);
 }
 
 MonsterUnit* EnemySpawnController::SpawnMonster(MonsterUnit* monster) {
@@ -161,7 +172,7 @@ void EnemySpawnController::MonsterKilled(MonsterUnit* monster) {
 void EnemySpawnController::ClearMonsters() {
     for (auto& m : monsterUnits)
         if (m) Current().scene.Destroy(m->object());
-    monsterUnits = {};
+    monsterUnits.clear();  // its room stays for the next waves
 }
 
 void EnemySpawnController::DamageAllMonsters(bool isPerc, float damage) {

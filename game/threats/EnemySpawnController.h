@@ -49,5 +49,7 @@ private:
     void StartWaves();
     void StopWaves();
     Points* PointsOf(const MonsterUnit& monster);
+    void LogWave(float count);
     engine::RoutineHandle wave_;
+    std::string logLine_;
 };

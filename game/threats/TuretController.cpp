@@ -142,7 +142,7 @@ void TuretController::StopWork() {
 void TuretController::ClearAmmo() {
     for (auto& a : ammos)
         if (a) Current().scene.Destroy(a->object());
-    ammos = {};
+    ammos.clear();  // its room stays for the next run's bolts
 }
 
 void TuretController::HideAllBullets() {

@@ -43,6 +43,40 @@ TEST_F(PhysicsTest, MoveRotationTakesEffectAtTheNextStepAndTheLastRequestWins) {
     EXPECT_NEAR(p.transform.rotation(), -7.5f, 1e-4);
 }
 
+TEST_F(PhysicsTest, BodiesAndTransformsFollowEachOtherWhicheverMovesAndStayPutWhenNeitherDoes) {
+    // Under a parent, so the copy back goes through the parent's matrix.
+    Object& holder = engine.scene.CreateObject("holder");
+    holder.transform.localPosition = {2, 1, 0};
+    Object& o = engine.scene.CreateObject("mover", &holder);
+    auto& rb = o.AddComponent<Rigidbody2D>();
+    rb.gravityScale = 0;
+    auto at = [&] { return rb.position(); };
+    Frame();
+    EXPECT_FLOAT_EQ(at().x, 2);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FLOAT_EQ(at().x, 2) << "nothing moved: nothing moves";
+    o.transform.localPosition.x = 1;
+    Frame();
+    EXPECT_FLOAT_EQ(at().x, 3) << "the transform moved: the body follows";
+    rb.SetVelocity({60, 0});
+    Frame();
+    EXPECT_NEAR(o.transform.position().x, 4, 1e-4) << "the body moved: the transform follows";
+    rb.SetVelocity({0, 0});
+    Frame();
+    EXPECT_NEAR(o.transform.position().x, 4, 1e-4);
+    o.transform.localPosition.x = 1;  // where it was two steps ago
+    Frame();
+    EXPECT_FLOAT_EQ(at().x, 3) << "moved back: the body goes back too";
+    holder.transform.localPosition.y = 5;
+    Frame();
+    EXPECT_FLOAT_EQ(at().y, 5) << "the parent moved";
+    rb.MovePosition({-1, 5});
+    Frame();
+    EXPECT_NEAR(o.transform.position().x, -1, 1e-5) << "an asked-for pose reaches the transform";
+    Frame();
+    EXPECT_NEAR(at().x, -1, 1e-5);
+}
+
 TEST_F(PhysicsTest, TimeStoppedMeansNoStep) {
     Object& p = engine.scene.CreateObject("platform");
     auto& rb = p.AddComponent<Rigidbody2D>();
