@@ -5,10 +5,18 @@
 
 #include "engine/media/Image.h"
 
+namespace engine {
+class MediaSink;
+}
+
 namespace content {
 
 // Every sprite the game draws, by name. Unknown names give an empty image.
 engine::Image MakeSprite(const std::string& name);
 const std::vector<std::string>& SpriteNames();
+// A sprite as the cache keeps it (its size, then its pixels bled at the edges, engine::BleedEdges)
+// straight into a sink; a big one is drawn a strip at a time, so it is never whole in memory.
+// False when the sink refused a piece (or the name is unknown).
+bool StreamSprite(const std::string& name, engine::MediaSink& sink);
 
 }  // namespace content

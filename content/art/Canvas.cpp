@@ -189,11 +189,30 @@ uint32_t hashName(const char* s) {
     return h;
 }
 
-Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h)) {}
+namespace {
+thread_local Strip* openStrip = nullptr;
+}
+
+StripScope::StripScope(Strip& s) : outer_(openStrip) { openStrip = &s; }
+StripScope::~StripScope() { openStrip = outer_; }
+
+Canvas::Canvas(int w, int h) : w_(w), h_(h), r0_(0), r1_(h) {
+    if (openStrip && !openStrip->taken) {
+        openStrip->taken = true;
+        strip_ = openStrip;
+        r0_ = std::clamp(strip_->y0, 0, std::max(0, h));
+        r1_ = std::clamp(strip_->y1, r0_, std::max(0, h));
+    }
+    px_.resize(size_t(std::max(0, w)) * size_t(std::max(0, r1_ - r0_)));
+}
+
+void Canvas::spoil() const {
+    if (strip_) strip_->spoilt = true;
+}
 
 void Canvas::fill(const Shape& s, const Paint& p, float opacity) {
     int xa = std::max(0, int(std::floor(s.x0)) - 2), xb = std::min(w_ - 1, int(std::ceil(s.x1)) + 2);
-    int ya = std::max(0, int(std::floor(s.y0)) - 2), yb = std::min(h_ - 1, int(std::ceil(s.y1)) + 2);
+    int ya = std::max(r0_, int(std::floor(s.y0)) - 2), yb = std::min(r1_ - 1, int(std::ceil(s.y1)) + 2);
     for (int y = ya; y <= yb; ++y) {
         for (int x = xa; x <= xb; ++x) {
             float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
@@ -201,7 +220,7 @@ void Canvas::fill(const Shape& s, const Paint& p, float opacity) {
             if (cov <= 0.f) continue;
             Color c = p(fx, fy);
             float a = clamp01(c.a * cov * opacity);
-            Color& d = px_[size_t(y) * size_t(w_) + size_t(x)];
+            Color& d = at(x, y);
             d.r = c.r * a + d.r * (1 - a);
             d.g = c.g * a + d.g * (1 - a);
             d.b = c.b * a + d.b * (1 - a);
@@ -212,10 +231,10 @@ void Canvas::fill(const Shape& s, const Paint& p, float opacity) {
 
 void Canvas::fillAtop(const Shape& s, const Paint& p, float opacity) {
     int xa = std::max(0, int(std::floor(s.x0)) - 2), xb = std::min(w_ - 1, int(std::ceil(s.x1)) + 2);
-    int ya = std::max(0, int(std::floor(s.y0)) - 2), yb = std::min(h_ - 1, int(std::ceil(s.y1)) + 2);
+    int ya = std::max(r0_, int(std::floor(s.y0)) - 2), yb = std::min(r1_ - 1, int(std::ceil(s.y1)) + 2);
     for (int y = ya; y <= yb; ++y) {
         for (int x = xa; x <= xb; ++x) {
-            Color& d = px_[size_t(y) * size_t(w_) + size_t(x)];
+            Color& d = at(x, y);
             if (d.a <= 0.f) continue;
             float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
             float cov = clamp01(0.5f - s.sdf(fx, fy));
@@ -231,14 +250,15 @@ void Canvas::fillAtop(const Shape& s, const Paint& p, float opacity) {
 }
 
 void Canvas::paintAll(const Paint& p) {
-    for (int y = 0; y < h_; ++y)
+    for (int y = r0_; y < r1_; ++y)
         for (int x = 0; x < w_; ++x) {
             Color c = p(float(x) + 0.5f, float(y) + 0.5f);
-            px_[size_t(y) * size_t(w_) + size_t(x)] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+            at(x, y) = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
         }
 }
 
 void Canvas::halo(Color c, float radius, bool soft) {
+    if (strip_) return spoil();  // reaches rows around each pixel
     std::vector<float> o(px_.size(), 0.f);
     int R = int(std::ceil(radius)) + 1;
     auto alphaAt = [&](int x, int y) { return (x < 0 || y < 0 || x >= w_ || y >= h_) ? 0.f : px_[size_t(y) * size_t(w_) + size_t(x)].a; };
@@ -283,15 +303,16 @@ void Canvas::outline(Color c, float radius) { halo(c, radius, false); }
 void Canvas::glow(Color c, float radius) { halo(c, radius, true); }
 
 void Canvas::blit(const Canvas& src, int dx, int dy, float opacity, bool mirror) {
+    if (src.strip_) return spoil(), src.spoil();
     for (int y = 0; y < src.h_; ++y) {
         int ty = y + dy;
-        if (ty < 0 || ty >= h_) continue;
+        if (ty < r0_ || ty >= r1_) continue;
         for (int x = 0; x < src.w_; ++x) {
             int tx = x + dx;
             if (tx < 0 || tx >= w_) continue;
             const Color& s = src.px_[size_t(y) * size_t(src.w_) + size_t(mirror ? src.w_ - 1 - x : x)];
             if (s.a <= 0.f) continue;
-            Color& d = px_[size_t(ty) * size_t(w_) + size_t(tx)];
+            Color& d = at(tx, ty);
             float k = 1.f - s.a * opacity;
             d.r = s.r * opacity + d.r * k;
             d.g = s.g * opacity + d.g * k;
@@ -302,9 +323,9 @@ void Canvas::blit(const Canvas& src, int dx, int dy, float opacity, bool mirror)
 }
 
 void Canvas::adjust(const std::function<Color(Color, int, int)>& f) {
-    for (int y = 0; y < h_; ++y)
+    for (int y = r0_; y < r1_; ++y)
         for (int x = 0; x < w_; ++x) {
-            Color& d = px_[size_t(y) * size_t(w_) + size_t(x)];
+            Color& d = at(x, y);
             Color c = get(x, y);
             Color n = f(c, x, y);
             n.a = clamp01(n.a);
@@ -313,15 +334,22 @@ void Canvas::adjust(const std::function<Color(Color, int, int)>& f) {
 }
 
 Color Canvas::get(int x, int y) const {
-    const Color& d = px_[size_t(y) * size_t(w_) + size_t(x)];
+    if (y < r0_ || y >= r1_) return spoil(), Color{};
+    const Color& d = at(x, y);
     if (d.a <= 0.f) return {0, 0, 0, 0};
     return {d.r / d.a, d.g / d.a, d.b / d.a, d.a};
 }
 
 engine::Image Canvas::toImage() const {
     engine::Image img(w_, h_);
+    if (strip_) spoil();
+    else toRows(0, h_, img.pixels.data());
+    return img;
+}
+
+void Canvas::toRows(int y0, int y1, uint32_t* out) const {
     auto q = [](float v) { return uint32_t(std::lround(clamp01(v) * 255.f)); };
-    for (int y = 0; y < h_; ++y)
+    for (int y = y0; y < y1; ++y)
         for (int x = 0; x < w_; ++x) {
             Color c = get(x, y);
             if (c.a <= 0.f) {
@@ -331,7 +359,11 @@ engine::Image Canvas::toImage() const {
                     for (int dx = -1; dx <= 1; ++dx) {
                         int xx = x + dx, yy = y + dy;
                         if (xx < 0 || yy < 0 || xx >= w_ || yy >= h_) continue;
-                        const Color& d = px_[size_t(yy) * size_t(w_) + size_t(xx)];
+                        if (yy < r0_ || yy >= r1_) {
+                            spoil();
+                            continue;
+                        }
+                        const Color& d = at(xx, yy);
                         r += d.r;
                         g += d.g;
                         b += d.b;
@@ -339,9 +371,8 @@ engine::Image Canvas::toImage() const {
                     }
                 if (n > 0.f) c = {r / n, g / n, b / n, 0.f};
             }
-            img.at(x, y) = (q(c.a) << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+            *out++ = (q(c.a) << 24) | (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
         }
-    return img;
 }
 
 }  // namespace content::art

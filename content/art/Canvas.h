@@ -55,6 +55,26 @@ float noise(float x, float y, uint32_t seed);
 float fbm(float x, float y, uint32_t seed, int octaves = 4);
 uint32_t hashName(const char* s);
 
+// A big sprite is drawn a strip of rows at a time (content/art/Catalog.cpp): while a strip is open
+// on a thread, the first canvas made there holds only rows [y0, y1) and draws only those, exactly as
+// the whole canvas would. What needs rows it does not hold (an outline or glow, a pixel read from
+// outside, a blit from it) marks the strip spoilt, and the sprite is then drawn whole.
+struct Strip {
+    int y0 = 0, y1 = 0;
+    bool taken = false;
+    bool spoilt = false;
+};
+class StripScope {
+public:
+    explicit StripScope(Strip& s);
+    ~StripScope();
+    StripScope(const StripScope&) = delete;
+    StripScope& operator=(const StripScope&) = delete;
+
+private:
+    Strip* outer_;
+};
+
 class Canvas {
 public:
     Canvas(int w, int h);
@@ -80,10 +100,19 @@ public:
 
     Color get(int x, int y) const;
     engine::Image toImage() const;
+    // Rows [y0, y1) as pixels (w * (y1 - y0) of them); a strip's canvas gives rows one inside its own.
+    void toRows(int y0, int y1, uint32_t* out) const;
+    // Whether this is the canvas drawing `s` (the one a sprite's generator returned, for the catalog).
+    bool drawing(const Strip& s) const { return strip_ == &s; }
 
 private:
     void halo(Color c, float radius, bool soft);
+    Color& at(int x, int y) { return px_[size_t(y - r0_) * size_t(w_) + size_t(x)]; }
+    const Color& at(int x, int y) const { return px_[size_t(y - r0_) * size_t(w_) + size_t(x)]; }
+    void spoil() const;
     int w_, h_;
+    int r0_ = 0, r1_ = 0;       // the rows held: all of them unless drawing a strip
+    Strip* strip_ = nullptr;
     std::vector<Color> px_;  // premultiplied
 };
 

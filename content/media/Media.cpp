@@ -38,9 +38,13 @@ Media::Media(const std::string& cacheFolder) {
                                engine::Image img = MakeSprite(name);
                                engine::BleedEdges(img);  // here, off the main thread, not at upload
                                return img;
-                           }});
+                           },
+                           [name](engine::MediaSink& sink) { return StreamSprite(name, sink); }});
     std::vector<engine::MediaStore<engine::Pcm>::Entry> clips;
-    for (const std::string& name : ClipNames()) clips.push_back({name, ClipKey(name), [name] { return MakeClip(name); }});
+    for (const std::string& name : ClipNames()) {
+        clips.push_back({name, ClipKey(name), [name] { return MakeClip(name); }, {}});
+        if (Streams(name)) clips.back().stream = [name](engine::MediaSink& sink) { return StreamClip(name, sink); };
+    }
     art_ = std::make_unique<engine::MediaStore<engine::Image>>(std::move(sprites), engine::MediaCache(SubFolder(cacheFolder, "art")));
     sound_ = std::make_unique<engine::MediaStore<engine::Pcm>>(std::move(clips), engine::MediaCache(SubFolder(cacheFolder, "sound")));
     Media* none = nullptr;

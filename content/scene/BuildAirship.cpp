@@ -1,5 +1,7 @@
 // The merchant airship: its offers (airship.json), the ship itself, tagged "Bonus" for the touch,
 // and its two start points just outside the screen's edges.
+#include <algorithm>
+
 #include "content/scene/Builders.h"
 #include "engine/physics/Physics.h"
 #include "game/city/AirShipManager.h"
@@ -41,6 +43,12 @@ void BuildAirship(Assets& assets, const std::string& contentDir) {
     auto tutorial = ReadBonus(file, file.Require(file.root(), "tutorialBonus", "top"), "tutorialBonus");
     manager->tutorialBonus = tutorial.get();
     assets.airshipBonuses.push_back(std::move(tutorial));
+    // The offer's words go into room made now, not when the ship first lands in a run.
+    if (manager->bonusText) {
+        size_t longest = 0;
+        for (const auto& p : assets.airshipBonuses) longest = std::max({longest, p->Description.size(), p->DescriptionEN.size()});
+        manager->bonusText->text.reserve(longest);
+    }
 
     constexpr float kSkyY = 1.7f;  // below the counters and the stage plate, above the main house
     constexpr float kStartX = 7.4f;  // just beyond the screen's half-width of 6.4 and the ship's half-length

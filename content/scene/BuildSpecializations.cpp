@@ -6,6 +6,7 @@
 #include "content/scene/Builders.h"
 #include "engine/render/Camera.h"
 #include "game/city/SpecializationManager.h"
+#include "game/city/SpecializationSlot.h"
 #include "game/ui/LocalizationManager.h"
 
 namespace content {
@@ -77,6 +78,24 @@ void LoadProfiles(Assets& assets, const std::string& contentDir) {
     }
 }
 
+// Room in each card's picture name and texts for the longest of either language, so dealing
+// cards in a run writes into memory already there.
+void ReserveCardTexts(SpecializationManager& manager) {
+    size_t name = 0, desc = 0, image = 0;
+    for (const SpecializationProfile* p : manager.specializationProfiles) {
+        if (!p) continue;
+        image = std::max(image, p->Image.size());
+        name = std::max({name, p->SpecName.size(), p->SpecNameEN.size()});
+        desc = std::max({desc, p->Description.size(), p->DescriptionEN.size()});
+    }
+    for (SpecializationSlot* slot : {manager.One.get(), manager.Two.get(), manager.Three.get()}) {
+        if (!slot) continue;
+        if (slot->Cover) slot->Cover->sprite.reserve(image);
+        if (slot->SlotName) slot->SlotName->text.reserve(name);
+        if (slot->Desc) slot->Desc->text.reserve(desc);
+    }
+}
+
 }  // namespace
 
 void BuildSpecializations(Assets& assets, const std::string& contentDir) {
@@ -104,6 +123,7 @@ void BuildSpecializations(Assets& assets, const std::string& contentDir) {
     LocalizationManager::Instance()->chooseSpec.reset(title.GetComponent<engine::Label>());
     manager->SpecWindow.reset(&window);
     window.SetActive(false);
+    ReserveCardTexts(*manager);
 }
 
 }  // namespace content

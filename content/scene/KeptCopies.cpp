@@ -30,14 +30,20 @@ constexpr size_t kRoutinesReady = 512, kRoutineFrameBytes = 128;
 void KeepCopies() {
     engine::Scene& scene = engine::Current().scene;
     engine::Current().scheduler.Reserve(kRoutinesReady, kRoutineFrameBytes);
-    if (auto* spawner = EnemySpawnController::Instance())
+    if (auto* spawner = EnemySpawnController::Instance()) {
         for (auto& m : spawner->monsterPrefabs)
             if (m) scene.KeepCopies(m->object(), kMonstersKept, kMonstersReady);
+        spawner->monsterUnits.reserve(kMonstersKept);
+        for (auto* points : {&spawner->SkySpawn, &spawner->PortalSpawn, &spawner->SideSpawn, &spawner->PlatformSpawn})
+            for (auto& p : *points)
+                if (p) p->ReserveChildren(kMonstersKept);
+    }
     if (auto* defence = DefenceManager::Instance()) {
         std::vector<std::pair<const engine::Object*, size_t>> bolts;  // each original, the towers' bolts of it
         for (auto& t : defence->turets) {
             if (!t || !t->ammoPrefab) continue;
             t->ammos.reserve(size_t(std::max(0, t->maxAmmo)));
+            if (t->shootPoint) t->shootPoint->ReserveChildren(std::max(kBoltsKept, size_t(std::max(0, t->maxAmmo))));
             const engine::Object* original = &t->ammoPrefab->object();
             auto it = std::find_if(bolts.begin(), bolts.end(), [&](auto& b) { return b.first == original; });
             if (it == bolts.end()) bolts.push_back({original, size_t(std::max(0, t->maxAmmo))});
@@ -45,9 +51,11 @@ void KeepCopies() {
         }
         for (auto& [original, flying] : bolts) scene.KeepCopies(*original, std::max(kBoltsKept, flying), flying);
     }
-    if (auto* weather = WeatherController::Instance())
+    if (auto* weather = WeatherController::Instance()) {
         for (auto* w : weather->weatherProfiles)
             if (w && w->WeatherPrefab) scene.KeepCopies(*w->WeatherPrefab, kEffectsKept, kEffectsReady);
+        if (weather->weatherParent) weather->weatherParent->ReserveChildren(2 * kEffectsKept);
+    }
 }
 
 }  // namespace content

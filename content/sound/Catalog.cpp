@@ -13,10 +13,15 @@ namespace {
 using namespace content::sound;
 
 struct Clip {
+    Clip(std::string name, float seconds, std::function<engine::Pcm(float)> make, std::function<LoopScore()> score = nullptr)
+        : name(std::move(name)), seconds(seconds), make(std::move(make)), score(std::move(score)) {}
     std::string name;
     float seconds;
     std::function<engine::Pcm(float)> make;
+    std::function<LoopScore()> score;  // the long ones: made a block at a time
 };
+
+size_t Samples(const Clip& clip) { return size_t(std::lround(clip.seconds * float(kRate))); }
 
 std::function<engine::Pcm(float)> fx(Track (*f)(float)) {
     return [f](float s) { return toPcm(f(s), 0.85f, size_t(std::lround(s * float(kRate)))); };
@@ -29,9 +34,9 @@ struct Catalog {
 
     Catalog() {
         clips = {
-            {"theme_menu", kMenuSeconds, [](float) { return menuTheme(); }},
-            {"theme_game", kGameSeconds, [](float) { return gameTheme(); }},
-            {"danger_loop", kDangerLoopSeconds, [](float) { return dangerLoop(); }},
+            {"theme_menu", kMenuSeconds, nullptr, menuTheme},
+            {"theme_game", kGameSeconds, nullptr, gameTheme},
+            {"danger_loop", kDangerLoopSeconds, nullptr, dangerLoop},
             {"tap", 0.12f, fx(tap)},
             {"button_click", 0.12f, fx(buttonClick)},
             {"refuse", 0.3f, fx(refuse)},
@@ -78,9 +83,24 @@ engine::Pcm MakeClip(const std::string& name) {
     auto it = c.index.find(name);
     if (it == c.index.end()) return {};
     const Clip& clip = c.clips[it->second];
+    if (clip.score) return clip.score().toPcm(Samples(clip));
     engine::Pcm pcm = clip.make(clip.seconds);
-    pcm.samples.resize(size_t(std::lround(clip.seconds * float(kRate))), 0);
+    pcm.samples.resize(Samples(clip), 0);
     return pcm;
+}
+
+bool StreamClip(const std::string& name, engine::MediaSink& sink) {
+    const Catalog& c = catalog();
+    auto it = c.index.find(name);
+    if (it == c.index.end() || !c.clips[it->second].score) return false;
+    const Clip& clip = c.clips[it->second];
+    return clip.score().stream(sink, Samples(clip));
+}
+
+bool Streams(const std::string& name) {
+    const Catalog& c = catalog();
+    auto it = c.index.find(name);
+    return it != c.index.end() && c.clips[it->second].score;
 }
 
 float ClipSeconds(const std::string& name) {

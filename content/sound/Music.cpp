@@ -19,7 +19,7 @@ size_t samples(float seconds) { return size_t(seconds * float(kRate)); }
 
 }  // namespace
 
-engine::Pcm menuTheme() {
+LoopScore menuTheme() {
     const float beat = 60.f / 96.f, bar = beat * 4;
     const Chord chords[12] = {{62, 4}, {59, 3}, {55, 4}, {57, 4}, {62, 4}, {59, 3}, {52, 3}, {57, 4}, {55, 4}, {57, 4}, {59, 3}, {57, 4}};
     const std::vector<Note> melody = {
@@ -32,7 +32,8 @@ engine::Pcm menuTheme() {
         {40, 74, 1}, {41, 78, 1}, {42, 83, 1.5f}, {43.5f, 81, .5f},
         {44, 78, 2}, {46, 76, 1}, {47, 73, 1},
     };
-    Track pads(kMenuSeconds + 5), harp(kMenuSeconds + 5), lead(kMenuSeconds + 5), low(kMenuSeconds + 5);
+    LoopScore mix(kMenuSeconds + 5, samples(kMenuSeconds), 0.8f);
+    Part &pads = mix.part(), &harp = mix.part(), &lead = mix.part(), &low = mix.part();
     for (int b = 0; b < 12; ++b) {
         const Chord& c = chords[b];
         float t0 = float(b) * bar;
@@ -47,17 +48,15 @@ engine::Pcm menuTheme() {
         if (b < 4) bell(lead, t0 + beat * 2, float(c.root + 19), beat, 0.35f);
     }
     for (const Note& n : melody) flute(lead, n.beat * beat, n.midi, n.len * beat * 0.95f, 0.8f);
-    Track mix(kMenuSeconds + 5);
     mix.mix(pads, 0.55f);
     mix.mix(harp, 0.6f);
     mix.mix(lead, 0.7f);
     mix.mix(low, 0.5f);
     mix.reverb(0.45f, 1.2f, 0.35f);
-    mix.wrap(samples(kMenuSeconds));
-    return toPcm(mix, 0.8f);
+    return mix;
 }
 
-engine::Pcm gameTheme() {
+LoopScore gameTheme() {
     const float beat = 60.f / 128.f, bar = beat * 4;
     const Chord chords[16] = {{57, 3}, {53, 4}, {48, 4}, {55, 4}, {57, 3}, {53, 4}, {48, 4}, {55, 4},
                               {53, 4}, {55, 4}, {52, 3}, {57, 3}, {50, 3}, {52, 4}, {53, 4}, {52, 4}};
@@ -76,7 +75,8 @@ engine::Pcm gameTheme() {
         {40, 76, 1}, {41, 74, 1}, {42, 71, 2}, {44, 72, 1}, {45, 71, 1}, {46, 69, 2},
     };
     const float len = kGameSeconds + 4;
-    Track drums(len), bassT(len), arps(len), pads(len), leadT(len);
+    LoopScore mix(len, samples(kGameSeconds), 0.82f);
+    Part &drums = mix.part(), &bassT = mix.part(), &arps = mix.part(), &pads = mix.part(), &leadT = mix.part();
     for (int b = 0; b < 16; ++b) {
         const Chord& c = chords[b];
         float t0 = float(b) * bar;
@@ -100,22 +100,21 @@ engine::Pcm gameTheme() {
     }
     for (const Note& n : melody) lead(leadT, n.beat * beat, n.midi, n.len * beat * 0.92f, 0.75f);
     for (const Note& n : counter) flute(leadT, n.beat * beat, n.midi, n.len * beat * 0.92f, 0.7f);
-    Track mix(len);
     mix.mix(pads, 0.35f);
     mix.mix(arps, 0.45f);
     mix.mix(leadT, 0.6f);
     mix.reverb(0.3f, 1.f, 0.4f);
     mix.mix(drums, 0.8f);
     mix.mix(bassT, 0.6f);
-    mix.wrap(samples(kGameSeconds));
-    return toPcm(mix, 0.82f);
+    return mix;
 }
 
-engine::Pcm dangerLoop() {
+LoopScore dangerLoop() {
     // Two bars of war drums and a low brass ostinato at 120 beats a minute.
     const float beat = 0.5f;
     const float len = kDangerLoopSeconds + 3;
-    Track drums(len), horns(len);
+    LoopScore mix(len, samples(kDangerLoopSeconds), 0.8f);
+    Part &drums = mix.part(), &horns = mix.part();
     for (int b = 0; b < 8; ++b) {
         float t = float(b) * beat;
         tom(drums, t, b % 4 == 0 ? 38.f : 43.f, b % 2 ? 0.5f : 0.9f);
@@ -126,12 +125,10 @@ engine::Pcm dangerLoop() {
     brass(horns, 1.5f, 46.f, 0.4f, 0.5f);
     brass(horns, 2.f, 45.f, 1.4f, 0.6f);
     brass(horns, 3.5f, 48.f, 0.4f, 0.5f);
-    Track mix(len);
     mix.mix(horns, 0.6f);
     mix.reverb(0.3f, 0.9f, 0.4f);
     mix.mix(drums, 0.9f);
-    mix.wrap(samples(kDangerLoopSeconds));
-    return toPcm(mix, 0.8f);
+    return mix;
 }
 
 }  // namespace content::sound

@@ -1,6 +1,7 @@
 #pragma once
 // Component types as small numbers: a lookup compares integers instead of walking type names the
 // way dynamic_cast does. Used on the main thread only, as is all of the engine.
+#include <array>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -24,8 +25,8 @@ uint32_t Id() {
 // components the first time and remembered: 0 not asked yet, 1 yes, 2 no.
 template <class T>
 bool Derives(uint32_t concrete, Component* sample) {
-    static std::vector<uint8_t> known;
-    if (concrete >= known.size()) known.resize(concrete + 1, 0);
+    static std::array<uint8_t, 512> known{};  // a fixed table: a first question in play allocates nothing
+    if (concrete >= known.size()) return dynamic_cast<T*>(sample) != nullptr;
     if (!known[concrete]) known[concrete] = dynamic_cast<T*>(sample) ? 1 : 2;
     return known[concrete] == 1;
 }

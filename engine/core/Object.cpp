@@ -59,7 +59,10 @@ void Object::SyncHooksDown() {
     // kept by depth, so showing and hiding allocates nothing once they have grown.
     thread_local std::vector<std::vector<Ref<Object>>> copies;
     thread_local size_t depth = 0;
-    if (depth == copies.size()) copies.emplace_back();
+    if (depth == copies.size()) {
+        if (copies.empty()) copies.reserve(32);
+        copies.emplace_back().reserve(64);  // room for a window's children the first time it shows in play
+    }
     struct Level {
         size_t& depth;
         ~Level() { --depth; }

@@ -80,6 +80,8 @@ public:
 
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
+    // Room for this many children, so a parent that copies come and go under never grows in play.
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     // Keeps the world position when `keepWorld` is true, like re-parenting in an editor.
     void SetParent(Object* parent, bool keepWorld = false);
     void SetSiblingIndex(size_t index);

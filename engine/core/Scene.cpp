@@ -184,6 +184,7 @@ const std::vector<Component*>& Scene::AddRegistry(uint32_t type, bool (*matches)
         for (auto& c : o->components_)
             if (matches(c.get())) r->list.push_back(c.get());
     }
+    r->list.reserve(r->list.size() + 64);  // the first few newcomers find room
     registries_.push_back(std::move(r));
     return registries_.back()->list;
 }

@@ -99,6 +99,7 @@ private:
     std::vector<std::unique_ptr<CopyLog>> copyLogs_;
     size_t copyDepth_ = 0;
     void CopyTree(const Object& src, Object& dst, CopyLog& log, SpareCopy* spare, size_t& next);
+    void ReserveForCopies(const Object& original, size_t nodes, size_t keep);
     // Kept copies (ScenePool.cpp).
     std::unique_ptr<SpareCopy> TakeSpare(const Object& original);
     void GiveBack(const Object& original, std::unique_ptr<SpareCopy> spare);

@@ -50,6 +50,7 @@ void Scene::KeepCopies(const Object& original, size_t keep, size_t ready) {
     walk_.reserve(nodes);
     pendingDestroy_.reserve(kRoom);
     spareBatch_.reserve(kRoom);
+    ReserveForCopies(original, nodes, keep);
     // A copy as memory only: its objects and components made from the original's, joined to nothing.
     auto build = [&](auto& self, SpareCopy& spare, const Object& o) -> void {
         auto node = std::make_unique<Object>(*this, o.name);
@@ -61,7 +62,10 @@ void Scene::KeepCopies(const Object& original, size_t keep, size_t ready) {
             part->type_ = c->type_;
             node->components_.push_back(std::move(part));
         }
-        for (auto& part : node->components_) part->Prepare();
+        for (auto& part : node->components_) {
+            part->Prepare();
+            (void)part->Type();  // its console table is built now, not at its first copy in play
+        }
         spare.nodes.push_back(std::move(node));
         for (const Object* ch : o.children_) self(self, spare, *ch);
     };
@@ -79,6 +83,27 @@ void Scene::KeepCopies(const Object& original, size_t keep, size_t ready) {
     while (pool->ready.size() + pool->empty.size() < keep) {
         pool->empty.push_back(std::make_unique<SpareCopy>());
         pool->empty.back()->nodes.reserve(nodes);
+    }
+}
+
+// Room for `keep` copies out at once in the type lists their parts join, and in the log a copy is
+// made with, so neither grows when a run first has that many out.
+void Scene::ReserveForCopies(const Object& original, size_t nodes, size_t keep) {
+    std::vector<const Component*> parts;
+    auto gather = [&](auto& self, const Object& o) -> void {
+        for (auto& c : o.components_) parts.push_back(c.get());
+        for (const Object* ch : o.children_) self(self, *ch);
+    };
+    gather(gather, original);
+    if (copyLogs_.empty()) copyLogs_.push_back(std::make_unique<CopyLog>());
+    CopyLog& log = *copyLogs_[0];
+    log.objects.reserve(nodes);
+    log.objectsBySource.reserve(nodes);
+    log.components.reserve(parts.size());
+    log.componentsBySource.reserve(parts.size());
+    for (auto& r : registries_) {
+        const size_t joining = size_t(std::count_if(parts.begin(), parts.end(), [&](const Component* c) { return r->matches(const_cast<Component*>(c)); }));
+        if (joining) r->list.reserve(r->list.size() + joining * keep);
     }
 }
 

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kLogLines = 4096;  // the newest kept; a quarter of them go at once when it is full
+}  // namespace
+
 Device::Device() : rng_(std::random_device{}()) {}
 
 void OpenInBrowser(const std::string& url) { SDL_OpenURL(url.c_str()); }
@@ -43,8 +47,9 @@ void Device::OpenURL(const std::string& url) {
 }
 
 void Device::Log(const std::string& line) {
+    if (log.capacity() <= kLogLines) log.reserve(kLogLines + 1);  // all its room at the first line, none later in play
     log.push_back(line);
-    if (log.size() > 4096) log.erase(log.begin(), log.begin() + 1024);
+    if (log.size() > kLogLines) log.erase(log.begin(), log.begin() + kLogLines / 4);
     if (echoLog) std::fprintf(stderr, "[log] %s\n", line.c_str());
 }
 

@@ -66,18 +66,36 @@ uint64_t MediaKey(std::string_view kind, uint64_t version, std::string_view para
 }
 
 uint64_t MediaChecksum(const uint8_t* data, size_t size) {
-    // Eight bytes a step: the cache holds tens of megabytes, checked on every launch.
-    uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
+    MediaChecksumStream sum(size);
+    sum.Add(data, size);
+    return sum.Finish();
+}
+
+// Eight bytes a step: the cache holds tens of megabytes, checked on every launch.
+MediaChecksumStream::MediaChecksumStream(size_t size) : h_(0x9e3779b97f4a7c15ull ^ size) {}
+
+void MediaChecksumStream::Add(const uint8_t* data, size_t n) {
+    uint64_t h = h_;  // a local, so the loop keeps it in a register (the bytes may alias a member)
+    auto word = [&h](const uint8_t* p) {
         uint64_t w;
-        std::memcpy(&w, data + i, 8);
+        std::memcpy(&w, p, 8);
         h = (h ^ w) * 0xff51afd7ed558ccdull;
         h ^= h >> 32;
+    };
+    while (held_ > 0 && n > 0) {
+        pending_[held_++] = *data++, --n;
+        if (held_ == 8) word(pending_), held_ = 0;
     }
-    for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001b3ull;
-    h ^= h >> 29;
-    return h;
+    for (; n >= 8; data += 8, n -= 8) word(data);
+    for (; n > 0; --n) pending_[held_++] = *data++;
+    h_ = h;
+}
+
+uint64_t MediaChecksumStream::Finish() {
+    for (size_t i = 0; i < held_; ++i) h_ = (h_ ^ pending_[i]) * 0x100000001b3ull;
+    held_ = 0;
+    h_ ^= h_ >> 29;
+    return h_;
 }
 
 MediaCache::MediaCache(std::string folder) : folder_(std::move(folder)) {
@@ -137,24 +155,64 @@ bool MediaCache::Has(const std::string& name, uint64_t key) const {
 }
 
 bool MediaCache::Write(const std::string& name, uint64_t key, const std::vector<uint8_t>& payload) const {
-    if (!usable_) return false;
+    Writer w(*this, name, key);
+    return w.Begin(payload.size()) && w.Put(payload.data(), payload.size()) && w.Commit();
+}
+
+MediaCache::Writer::Writer(const MediaCache& cache, std::string name, uint64_t key) : key_(key) {
+    if (!cache.usable_) {
+        failed_ = true;
+        return;
+    }
     static std::atomic<unsigned> serial{0};
-    const std::string path = PathOf(name);
+    folder_ = cache.folder_;
+    path_ = cache.PathOf(name);
     // Unique per process and write, so two launches or two workers never share a temporary file.
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    temp_ = path_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+}
+
+MediaCache::Writer::~Writer() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+bool MediaCache::Writer::Begin(size_t bytes) {
+    if (failed_ || fd_ >= 0) return failed_ = true, false;
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) return failed_ = true, false;
+    promised_ = bytes;
+    sum_ = MediaChecksumStream(bytes);
+    // The header's checksum is known only at the end: a zeroed header now, the real one at Commit.
+    Header h{};
+    if (!WriteAll(fd_, &h, sizeof h)) failed_ = true;
+    return !failed_;
+}
+
+bool MediaCache::Writer::Put(const void* data, size_t n) {
+    if (failed_ || fd_ < 0 || put_ + n > promised_) return failed_ = true, false;
+    sum_.Add(static_cast<const uint8_t*>(data), n);
+    put_ += n;
+    if (!WriteAll(fd_, data, n)) failed_ = true;
+    return !failed_;
+}
+
+bool MediaCache::Writer::Commit() {
+    if (failed_ || fd_ < 0 || put_ != promised_) return false;
     Header h{};
     std::memcpy(h.magic, kMagic, 4);
     h.format = kFormat;
-    h.key = key;
-    h.size = payload.size();
-    h.checksum = MediaChecksum(payload.data(), payload.size());
+    h.key = key_;
+    h.size = promised_;
+    h.checksum = sum_.Finish();
     // No fsync: a cache file lost in a power cut is only made again; the checksum catches a torn one.
-    bool ok = WriteAll(fd, &h, sizeof h) && WriteAll(fd, payload.data(), payload.size());
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    bool ok = ::pwrite(fd_, &h, sizeof h, 0) == ssize_t(sizeof h);
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
+    if (!ok) ::unlink(temp_.c_str());
+    failed_ = !ok;
     return ok;
 }
 

@@ -15,6 +15,30 @@ uint64_t MediaKey(std::string_view kind, uint64_t version, std::string_view para
 // A fast 64-bit checksum of bytes.
 uint64_t MediaChecksum(const uint8_t* data, size_t size);
 
+// The same checksum taken over pieces given in order; the whole size is known at the start.
+class MediaChecksumStream {
+public:
+    explicit MediaChecksumStream(size_t size);
+    void Add(const uint8_t* data, size_t n);
+    uint64_t Finish();  // once, after the last piece
+
+private:
+    uint64_t h_;
+    uint8_t pending_[8];
+    size_t held_ = 0;
+};
+
+// Where an item made in pieces goes, in order: a cache file being written, or memory.
+class MediaSink {
+public:
+    virtual ~MediaSink() = default;
+    // Once, before any piece: the payload's whole size.
+    virtual bool Begin(size_t bytes) = 0;
+    virtual bool Put(const void* data, size_t n) = 0;
+    // A folder for the maker's own scratch files (the cache's), or empty: scratch stays in memory.
+    virtual std::string ScratchFolder() const { return {}; }
+};
+
 class MediaCache {
 public:
     // `folder` empty: nothing is kept on disk (everything stays in memory).
@@ -37,6 +61,28 @@ public:
     bool Has(const std::string& name, uint64_t key) const;
     // False when it can't be written; a previous good file is then left as it was.
     bool Write(const std::string& name, uint64_t key, const std::vector<uint8_t>& payload) const;
+
+    // A cache file written in pieces, so a big item never sits whole in memory: under a temporary
+    // name until `Commit`, which checks that exactly the promised bytes came; dropped otherwise.
+    class Writer : public MediaSink {
+    public:
+        Writer(const MediaCache& cache, std::string name, uint64_t key);
+        ~Writer() override;
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        bool Begin(size_t bytes) override;
+        bool Put(const void* data, size_t n) override;
+        std::string ScratchFolder() const override { return folder_; }
+        bool Commit();
+
+    private:
+        std::string folder_, path_, temp_;
+        uint64_t key_;
+        int fd_ = -1;
+        bool failed_ = false;
+        size_t promised_ = 0, put_ = 0;
+        MediaChecksumStream sum_{0};
+    };
     std::string PathOf(const std::string& name) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/media/MediaCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/media/MediaCache.h"
@@ -102,21 +103,67 @@ bool Load(const MediaCache& cache, const std::string& name, uint64_t key, Pcm& p
     });
 }
 
-void BleedEdges(Image& img) {
-    Image src = img;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            if (src.at(x, y) >> 24) continue;
-            unsigned r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (!src.contains(x + dx, y + dy)) continue;
-                    uint32_t p = src.at(x + dx, y + dy);
-                    if (!(p >> 24)) continue;
-                    r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
-                }
-            if (n) img.at(x, y) = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+namespace {
+bool Save(const MediaCache& cache, const std::string& name, uint64_t key, const void* head, size_t headBytes, const void* data, size_t bytes) {
+    MediaCache::Writer w(cache, name, key);
+    return w.Begin(headBytes + bytes) && w.Put(head, headBytes) && w.Put(data, bytes) && w.Commit();
+}
+}  // namespace
+
+bool Store(const MediaCache& cache, const std::string& name, uint64_t key, const Image& img) {
+    uint32_t head[2] = {uint32_t(img.width), uint32_t(img.height)};
+    return Save(cache, name, key, head, sizeof head, img.pixels.data(), img.pixels.size() * 4);
+}
+
+bool Store(const MediaCache& cache, const std::string& name, uint64_t key, const Pcm& pcm) {
+    uint32_t head = uint32_t(pcm.sampleRate);
+    return Save(cache, name, key, &head, sizeof head, pcm.samples.data(), pcm.samples.size() * 2);
+}
+
+bool BeginImage(MediaSink& sink, int width, int height) {
+    uint32_t head[2] = {uint32_t(width), uint32_t(height)};
+    return sink.Begin(sizeof head + size_t(width) * size_t(height) * 4) && sink.Put(head, sizeof head);
+}
+
+bool BeginPcm(MediaSink& sink, int sampleRate, size_t samples) {
+    uint32_t head = uint32_t(sampleRate);
+    return sink.Begin(sizeof head + samples * 2) && sink.Put(&head, sizeof head);
+}
+
+void BleedRow(const uint32_t* above, const uint32_t* row, const uint32_t* below, int width, uint32_t* out) {
+    const uint32_t* rows[3] = {above, row, below};
+    for (int x = 0; x < width; ++x) {
+        if (row[x] >> 24) {
+            out[x] = row[x];
+            continue;
         }
+        unsigned r = 0, g = 0, b = 0, n = 0;
+        for (const uint32_t* line : rows) {
+            if (!line) continue;
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (x + dx < 0 || x + dx >= width) continue;
+                uint32_t p = line[x + dx];
+                if (!(p >> 24)) continue;
+                r += (p >> 16) & 255, g += (p >> 8) & 255, b += p & 255, ++n;
+            }
+        }
+        out[x] = n ? ((r / n) << 16) | ((g / n) << 8) | (b / n) : row[x];
+    }
+}
+
+void BleedEdges(Image& img) {
+    // Three rows of the picture as it was, rather than a copy of all of it.
+    const size_t w = size_t(std::max(0, img.width));
+    std::vector<uint32_t> was(3 * w), out(w);
+    for (int y = 0; y < img.height; ++y) {
+        uint32_t* row = img.pixels.data() + size_t(y) * w;
+        uint32_t* prev = was.data() + size_t((y + 2) % 3) * w;  // row y-1 as it was
+        uint32_t* cur = was.data() + size_t(y % 3) * w;
+        std::copy(row, row + w, cur);
+        const uint32_t* below = y + 1 < img.height ? row + w : nullptr;  // not bled yet
+        BleedRow(y > 0 ? prev : nullptr, cur, below, int(w), out.data());
+        std::copy(out.begin(), out.end(), row);
+    }
 }
 
 }  // namespace engine

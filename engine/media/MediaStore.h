@@ -40,6 +40,9 @@ public:
         std::string name;
         uint64_t key = 0;  // MediaKey of the generator's version and parameters
         std::function<T()> make;
+        // Optional: makes the item's cache payload straight into a sink, a piece at a time, so a
+        // big item is never whole in memory while it is made; false when it could not (then `make`).
+        std::function<bool(MediaSink&)> stream = nullptr;
     };
 
     MediaStore(std::vector<Entry> entries, MediaCache cache) : entries_(std::move(entries)), cache_(std::move(cache)) {
@@ -222,16 +225,19 @@ private:
                 return;
             }
         }
-        std::vector<uint8_t> bytes;
         auto value = std::make_shared<T>();
         bool read = Load(cache_, e.name, e.key, *value);
-        bool written = false;
-        if (!read) {
+        bool written = false, inMemory = read;
+        if (!read && e.stream && cache_.usable()) {
+            MediaCache::Writer w(cache_, e.name, e.key);
+            written = e.stream(w) && w.Commit();
+            // Held ones are read back whole (what the first screen needs, or the menu's theme).
+            if (written && keep && !(inMemory = Load(cache_, e.name, e.key, *value))) written = false;
+        }
+        if (!read && !written) {
             *value = e.make();
-            if (cache_.usable()) {
-                Encode(*value, bytes);
-                written = cache_.Write(e.name, e.key, bytes);
-            }
+            inMemory = true;
+            written = cache_.usable() && Store(cache_, e.name, e.key, *value);
         }
         std::lock_guard lock(mutex_);
         Slot& s = slots_[i];
@@ -239,7 +245,14 @@ private:
         s.bytes = Bytes(*value);
         ++(read ? stats_.read : stats_.made);
         stats_.written += written;
-        if (s.keep || !s.onDisk) {
+        if (!inMemory) {
+            // Made straight onto the disk; one asked for meanwhile is read back first in line.
+            s.state = s.keep ? State::Queued : State::Dropped;
+            if (s.keep) {
+                queue_.push_front(i);
+                wake_.notify_one();
+            }
+        } else if (s.keep || !s.onDisk) {
             s.value = std::move(value);
             s.state = State::Done;
         } else {

@@ -2,6 +2,7 @@
 // Particles for weather, portals, fire, hits and trails: a fixed pool, emitted at a rate and in
 // bursts, moving under gravity, fading in colour and size over their life. Drawn with the world's
 // sprites in their sorting order. Its own seeded generator keeps effects out of the game's draws.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ public:
     float SizeOf(const Particle& p) const;
 
     void Update() override;
+    void Prepare() override { pool_.reserve(size_t(std::max(0, maxParticles))); }
 
 private:
     float Random01();

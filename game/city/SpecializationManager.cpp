@@ -1,5 +1,8 @@
 #include "game/city/SpecializationManager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "game/core/LevelController.h"
 #include "game/core/MainGameManager.h"
@@ -41,11 +44,13 @@ void SpecializationManager::OpenWindow() {
 
 void SpecializationManager::SetSlots() {
     if (title) title->text = LocalizationManager::Instance()->Lang != 0 ? "Choose expertise" : "Выберите специализацию";
-    std::vector<int> list{0, 1, 2, 3, 4, 5, 6};
+    std::array<int, 7> list{0, 1, 2, 3, 4, 5, 6};
+    size_t left = list.size();
     for (SpecializationSlot* slot : {One.get(), Two.get(), Three.get()}) {
-        const int pos = Current().device.RandomInt(int(list.size()));
+        const int pos = Current().device.RandomInt(int(left));
         const int n = list[size_t(pos)];
-        list.erase(list.begin() + pos);
+        std::copy(list.begin() + pos + 1, list.begin() + std::ptrdiff_t(left), list.begin() + pos);
+        --left;
         if (slot && size_t(n) < specializationProfiles.size()) slot->Init(specializationProfiles[size_t(n)]);
     }
 }

@@ -48,6 +48,9 @@ void RunFeedback::Reflect(engine::reflect::Builder<RunFeedback>& b) {
 }
 
 void RunFeedback::Update() {
+    // Room for every ring and float made once, not at a run's first tap or first faith.
+    ringState_.resize(rings.size());
+    floatState_.resize(faithFloats.size());
     auto* level = LevelController::Instance();
     auto* main = MainGameManager::Instance();
     const auto& time = Current().time;
@@ -75,7 +78,6 @@ void RunFeedback::Update() {
         const int faith = main->CurrentFaithAmount();
         if (faith > lastFaith_ && !faithFloats.empty()) {
             LabelRef& l = faithFloats[nextFloat_ % faithFloats.size()];
-            floatState_.resize(faithFloats.size());
             floatState_[nextFloat_ % faithFloats.size()].age = 0;
             if (l) l->text = "+" + std::to_string(faith - lastFaith_);
             ++nextFloat_;
@@ -90,7 +92,6 @@ void RunFeedback::Tap(engine::Vec2 screen, bool right) {
     ++taps;
     SoundManager::Instance()->TapSound();
     if (!rings.empty()) {
-        ringState_.resize(rings.size());
         ringState_[nextRing_ % rings.size()] = {0, screen};
         ++nextRing_;
     }
