@@ -11,6 +11,8 @@ namespace engine {
 struct Life {
     bool alive = true;
     uint32_t generation = 0;
+    // Whether the life a handle was taken in goes on.
+    bool Lasts(uint32_t since) const { return alive && generation == since; }
 };
 
 template <class T>
@@ -27,7 +29,7 @@ public:
         life_ = target ? target->lifeToken() : nullptr;
         generation_ = life_ ? life_->generation : 0;
     }
-    T* get() const { return (life_ && life_->alive && life_->generation == generation_) ? ptr_ : nullptr; }
+    T* get() const { return (life_ && life_->Lasts(generation_)) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

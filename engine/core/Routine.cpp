@@ -116,6 +116,8 @@ void Scheduler::Resume(Entry& e) {
     e.wakeFrame = e.handle.promise().wakeFrame;
 }
 
+bool Scheduler::OwnerGone(const Entry& e) { return e.ownerLife && !e.ownerLife->Lasts(e.ownerGeneration); }
+
 void Scheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries_) {
         if (e->id != handle.id || !e->handle) continue;
@@ -161,7 +163,7 @@ void Scheduler::Tick() {
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (!e.handle || e.running) continue;
-        if (e.ownerLife && (!e.ownerLife->alive || e.ownerLife->generation != e.ownerGeneration)) {
+        if (OwnerGone(e)) {
             e.handle.destroy();
             e.handle = nullptr;
             continue;
@@ -177,7 +179,7 @@ void Scheduler::Sweep() {
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto& e = entries_[i];
-        if (e->handle && e->ownerLife && (!e->ownerLife->alive || e->ownerLife->generation != e->ownerGeneration)) { e->handle.destroy(); e->handle = nullptr; }
+        if (e->handle && OwnerGone(*e)) { e->handle.destroy(); e->handle = nullptr; }
         if (e->handle) {
             if (kept != i) entries_[kept] = std::move(e);
             ++kept;

@@ -104,6 +104,8 @@ private:
     };
     void Resume(Entry& e);
     void Sweep();
+    // Its owner was destroyed, or lives again as a kept copy made anew.
+    static bool OwnerGone(const Entry& e);
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Entry>> spare_;  // entries of ended routines, used again
     uint64_t nextId_ = 1;

@@ -70,7 +70,7 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log, SpareCopy* sp
         const Component& c = *src.components_[k];
         if (spare) Renew(dst, *dst.components_[k], c);
         else dst.Attach(c.Clone(), false);
-        log.components.push_back({&c, spare ? dst.components_[k].get() : dst.components_.back().get()});
+        log.components.push_back({&c, dst.components_[k].get()});
     }
 }
 

@@ -260,57 +260,12 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
     rb->live_.registered = false;
 }
 
-Affine PhysicsWorld::WorldOf(Rigidbody2D* rb) {
-    const Object& o = rb->object();
-    if (o.parent()) return o.transform.worldMatrix();
-    // Without a parent the world matrix is the local one: its linear part stays while only the
-    // position changes, so a body that only moves costs no sine or cosine.
-    auto& l = rb->live_;
-    const Transform& t = o.transform;
-    const uint32_t key[3] = {std::bit_cast<uint32_t>(t.localRotation), std::bit_cast<uint32_t>(t.localScale.x),
-                             std::bit_cast<uint32_t>(t.localScale.y)};
-    if (!l.linearMade || std::memcmp(key, l.linearOf, sizeof key) != 0) {
-        l.linear = Affine::Make({0, 0}, t.localRotation, t.localScale);
-        std::memcpy(l.linearOf, key, sizeof key);
-        l.linearMade = true;
-    }
-    Affine w = l.linear;
-    w.tx = t.localPosition.x;
-    w.ty = t.localPosition.y;
-    return w;
-}
-
-PhysicsWorld::Reading& PhysicsWorld::ReadingOf(const Affine& w) {
-    const uint32_t key[4] = {std::bit_cast<uint32_t>(w.a), std::bit_cast<uint32_t>(w.b), std::bit_cast<uint32_t>(w.c),
-                             std::bit_cast<uint32_t>(w.d)};
-    uint32_t h = (key[0] * 0x9e3779b1u) ^ (key[1] * 0x85ebca6bu) ^ (key[2] * 0xc2b2ae35u) ^ (key[3] * 0x27d4eb2fu);
-    Reading& r = readings_[(h >> 28) & 15u];
-    if (!r.used || std::memcmp(key, r.key, sizeof key) != 0) {
-        std::memcpy(r.key, key, sizeof key);
-        r.degrees = w.angleDegrees();
-        r.used = true;
-        r.scaled = false;
-    }
-    return r;
-}
-
-float PhysicsWorld::AngleOf(const Affine& w) { return ReadingOf(w).degrees; }
-
-Vec2 PhysicsWorld::ScaleOf(const Affine& w) {
-    Reading& r = ReadingOf(w);
-    if (!r.scaled) {
-        r.scale = w.scale();
-        r.scaled = true;
-    }
-    return r.scale;
-}
-
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
     if (!l.body) {
-        Affine w = WorldOf(rb);
+        Affine w = rb->object().transform.worldMatrix();
         Vec2 p = w.apply({0, 0});
-        float r = AngleOf(w);
+        float r = w.angleDegrees();
         b2BodyDef def;
         def.type = ToBox2d(rb->bodyType);
         def.position = {p.x, p.y};
@@ -323,9 +278,9 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         l.keptChain.length = -1;
         bodies_.push_back(rb);
     } else if (!l.keptChain.Matches(rb->object())) {  // else it reads as the last copy back left it
-        Affine w = WorldOf(rb);
+        Affine w = rb->object().transform.worldMatrix();
         Vec2 p = w.apply({0, 0});
-        float r = AngleOf(w);
+        float r = w.angleDegrees();
         if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f || std::fabs(r - l.syncedRot) > 1e-4f) {
             // Moved by game code since the last step: the body follows the transform.
             l.body->SetTransform({p.x, p.y}, r * kRad);
@@ -385,7 +340,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
     }
 
     Affine w = o.transform.worldMatrix();
-    Vec2 scale = ScaleOf(w);  // signed: a collider's offset lands on the side its mirrored sprite shows
+    Vec2 scale = w.scale();  // signed: a collider's offset lands on the side its mirrored sprite shows
     bool rebuild = !l.fixture || std::fabs(scale.x - l.builtScale.x) > 1e-5f || std::fabs(scale.y - l.builtScale.y) > 1e-5f;
     if (rebuild) {
         if (l.fixture) {
@@ -433,7 +388,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
     }
     if (l.ownBody) {
         Vec2 p = w.apply({0, 0});
-        float r = AngleOf(w);
+        float r = w.angleDegrees();
         if (p.x != l.lastPos.x || p.y != l.lastPos.y || r != l.lastRot) {
             l.ownBody->SetTransform({p.x, p.y}, r * kRad);
             l.lastPos = p;
@@ -498,9 +453,9 @@ void PhysicsWorld::Step(float dt) {
         Transform& t = rb->object().transform;
         t.SetPosition({at.x, at.y});
         t.SetRotation(r);
-        Affine w = WorldOf(rb);
+        Affine w = rb->object().transform.worldMatrix();
         l.syncedPos = w.apply({0, 0});
-        l.syncedRot = AngleOf(w);
+        l.syncedRot = w.angleDegrees();
         std::memcpy(l.keptBody, body, sizeof body);
         l.keptChain.Read(rb->object());
     }

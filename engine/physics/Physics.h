@@ -106,11 +106,6 @@ private:
         // would change nothing and the transform is where the body is.
         float keptBody[4] = {0, 0, 0, 0};
         PoseChain keptChain;
-        // The turn and scale of its object's local matrix (an object without a parent), as bits,
-        // and the matrix's linear part they make: kept while the object only moves.
-        uint32_t linearOf[3] = {0, 0, 0};
-        Affine linear;
-        bool linearMade = false;
         bool asked = false;
         bool registered = false;
     } live_;
@@ -243,19 +238,6 @@ private:
     };
     void Attach(Collider2D* c);
     void EnsureBody(Rigidbody2D* rb);
-    // The world matrix of a body's object, as its transform gives it.
-    Affine WorldOf(Rigidbody2D* rb);
-    // A world matrix's angle (Affine::angleDegrees) and signed scale (Affine::scale), each worked
-    // out once for a linear part: the houses on a platform share the platform's.
-    float AngleOf(const Affine& w);
-    Vec2 ScaleOf(const Affine& w);
-    struct Reading {
-        uint32_t key[4];
-        float degrees;
-        Vec2 scale;
-        bool used = false, scaled = false;
-    };
-    Reading& ReadingOf(const Affine& w);
     void SwitchBodies();
     void UpdateProxies();
     void AddPair(Collider2D* a, Collider2D* b);
@@ -292,7 +274,6 @@ private:
     std::vector<Pair> pairs_;
     std::vector<uint32_t> freePairs_;
     uint64_t stamp_ = 0;
-    Reading readings_[16];
     uint16_t ignored_[kLayers] = {};  // per layer, the layers it never meets, as bits
     uint64_t matrix_ = 0;             // the layer matrix's version: bumped by each change
     uint64_t nextSerial_ = 1;

@@ -167,8 +167,8 @@ void RunFeedback::SettleHouses(float dt) {
     const auto& town = level->currentTown;
     const bool same = seen_.size() == town.size() &&
                       std::equal(town.begin(), town.end(), seen_.begin(), [](const auto& h, const engine::Ref<Building>& b) { return h && h.get() == b.get(); });
-    for (size_t i = 0; !same && i < town.size(); ++i) {
-        const auto& house = town[i];
+    for (const auto& house : town) {
+        if (same) break;
         if (!house || std::any_of(seen_.begin(), seen_.end(), [&](const engine::Ref<Building>& b) { return b.get() == house.get(); })) continue;
         seen_.push_back(house);
         if (auto* sr = house->object().GetComponent<engine::SpriteRenderer>()) settling_.push_back({sr, sr->size, 0});

@@ -52,10 +52,21 @@ TEST_F(LateSound, AMixerThatComesWhileTheMenuRunsPlaysItsMusicAndWhatFollows) {
     EXPECT_GT(heard.size(), 1u) << "sounds after the mixer came are played on it";
 }
 
+// SDL's audio driver for one test, the one it found put back after.
+struct DriverFor {
+    explicit DriverFor(const char* name) : had(std::getenv("SDL_AUDIODRIVER") != nullptr), was(had ? std::getenv("SDL_AUDIODRIVER") : "") {
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~DriverFor() {
+        if (had) setenv("SDL_AUDIODRIVER", was.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+    bool had;
+    std::string was;
+};
+
 TEST_F(LateSound, TheGamePlaysOnWhenNoDeviceOpens) {
-    const char* was = std::getenv("SDL_AUDIODRIVER");
-    std::string kept = was ? was : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    DriverFor driver("no-such-driver");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     {
         AudioOpener opener;
@@ -72,14 +83,10 @@ TEST_F(LateSound, TheGamePlaysOnWhenNoDeviceOpens) {
     Frames(60);
     EXPECT_EQ(Ok("get MainGameManager.isLoading"), "false");
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    if (was) setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(LateSound, ADeviceThatOpensIsTakenBetweenFrames) {
-    const char* was = std::getenv("SDL_AUDIODRIVER");
-    std::string kept = was ? was : "";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DriverFor driver("dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     {
         AudioOpener opener;
@@ -94,8 +101,6 @@ TEST_F(LateSound, ADeviceThatOpensIsTakenBetweenFrames) {
         game().engine().audio.SetBackend(nullptr);  // closes the device before SDL's events go
     }
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    if (was) setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
