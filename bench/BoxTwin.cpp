@@ -43,6 +43,8 @@ b2Body* BoxTwin::Make(b2Body* from) {
 
 void BoxTwin::Sync(b2World& source) {
     world_.SetGravity(source.GetGravity());
+    // The same pairing rules as the game's world: the twin meets what it meets.
+    world_.SetContactFilter(source.GetContactManager().m_contactFilter);
     ++sync_;
     for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
         int fixtures = 0;

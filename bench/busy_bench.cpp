@@ -181,6 +181,9 @@ void BusyFrame(benchmark::State& state) {
     Report(state, "start", Count());
     const int towers = int(DefenceManager::Instance()->turets.size());
     std::vector<double> frameUs, boxUs;
+    // The frame's phases (the engine's frame profile, on for every timed frame: a few clock
+    // readings, counted in the frame's own figure).
+    std::vector<double> behavioursUs, layerUs, gameBoxUs;
     int stopped = 0;
     double bolts = 0, bodies = 0, contacts = 0, twinContacts = 0;
     double trackedPairs = 0, touchingPairs = 0;  // the engine's trigger pairs: kept, and touching
@@ -188,6 +191,8 @@ void BusyFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.bot().Act();
         const bool running = scene.game().engine().time.timeScale != 0.f;
+        engine::FrameProfile& profile = scene.game().engine().profile;  // a restart makes a new game
+        profile.on = true;
         const uint64_t before = CurrentAllocs().allocations;
         auto t0 = Clock::now();
         TraceAllocs(true);
@@ -203,6 +208,9 @@ void BusyFrame(benchmark::State& state) {
             continue;
         }
         frameUs.push_back(s * 1e6);
+        behavioursUs.push_back((profile.updates + profile.routines) * 1e6);
+        layerUs.push_back((profile.physics - profile.box2d) * 1e6);
+        gameBoxUs.push_back(profile.box2d * 1e6);
         allocs += made;
         b2World& world = scene.game().engine().physics.world();  // a restart makes a new game
         twin.Sync(world);
@@ -239,6 +247,15 @@ void BusyFrame(benchmark::State& state) {
     state.counters["box2d_p99_us"] = bp99;
     state.counters["ratio"] = bp50 > 0 ? fp50 / bp50 : 0;
     state.counters["frames_per_s"] = fp50 > 0 ? 1e6 / fp50 : 0;
+    // What the frame is made of, against the same Box2D-only step: the behaviours and routines
+    // alone, the physics layer around Box2D (poses, trigger pairs and their hooks), Box2D's own
+    // step in the game's world.
+    const double behaviours = Percentile(behavioursUs, 50), layer = Percentile(layerUs, 50), gameBox = Percentile(gameBoxUs, 50);
+    state.counters["behaviours_p50_us"] = behaviours;
+    state.counters["physics_layer_p50_us"] = layer;
+    state.counters["game_box2d_p50_us"] = gameBox;
+    state.counters["behaviours_ratio"] = bp50 > 0 ? behaviours / bp50 : 0;
+    state.counters["physics_layer_ratio"] = bp50 > 0 ? layer / bp50 : 0;
 }
 
 BENCHMARK(BusyFrame)->Arg(10)->Arg(40)->Arg(160)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);

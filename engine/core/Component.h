@@ -72,6 +72,8 @@ public:
     const std::shared_ptr<Life>& lifeToken() const { return life_; }
     // The number of its own (most derived) type, given when it joins an object; 0 before.
     uint32_t typeId() const { return type_; }
+    // HearsTriggers() as asked when it joined its object: read per contact without a virtual call.
+    bool hearsTriggers() const { return hears_; }
 
     bool enabled = true;
 
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<Life> life_;
     bool started_ = false;
     bool ticks_ = true;  // Ticks(), asked once when attached
+    bool hears_ = true;  // HearsTriggers(), asked once when attached
     bool hooked_ = false;  // OnEnable ran last, not OnDisable
     uint32_t type_ = 0;
     uint64_t order_ = 0;  // when it joined its object: components of one object keep this order

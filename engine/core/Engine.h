@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,7 @@ public:
     AudioSystem audio;
     PhysicsWorld physics;
     Scheduler scheduler;
+    FrameProfile profile;  // filled by each frame while profile.on
     Scene scene;  // declared last: it is torn down first, while the services still live
 
     // Runs after the end-of-frame destruction, for backends that draw the frame.

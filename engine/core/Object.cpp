@@ -124,7 +124,8 @@ void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->ticks_ = raw->Ticks();
-    if (raw->HearsTriggers()) ++hearers_;
+    raw->hears_ = raw->HearsTriggers();
+    if (raw->hears_) ++hearers_;
     raw->type_ = types::IdOf(typeid(*raw));
     raw->order_ = scene_->nextOrder_++;
     components_.push_back(std::move(c));

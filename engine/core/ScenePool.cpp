@@ -247,7 +247,8 @@ void Scene::Renew(Object& dst, Component& c, const Component& original) {
     c.started_ = false;
     c.hooked_ = false;
     c.ticks_ = c.Ticks();
-    if (c.HearsTriggers()) ++dst.hearers_;
+    c.hears_ = c.HearsTriggers();
+    if (c.hears_) ++dst.hearers_;
     c.order_ = nextOrder_++;
     Touch();
     Register(&c);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -23,6 +24,13 @@ b2BodyType ToBox2d(BodyType t) {
 }
 
 int LayerOf(const Collider2D* c) { return c->layer >= 0 && c->layer < PhysicsWorld::kLayers ? c->layer : 0; }
+
+// Triggers are found by the world's own broad phase (Box2D pairs none of two kinematic bodies), so
+// Box2D is left only the solids: a sensor pair of its own would be tested every step for nobody.
+struct SolidsOnly : b2ContactFilter {
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b); }
+};
+SolidsOnly solidsOnly;
 
 bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
 
@@ -188,6 +196,7 @@ void Collider2D::OnDestroy() {
 // ---- PhysicsWorld
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2{0, -9.81f})), tree_(std::make_unique<b2DynamicTree>()) {
+    world_->SetContactFilter(&solidsOnly);
     // Room for a busy city from the start, so a run's lists don't grow step by step as waves come.
     pairs_.reserve(1024);
     freePairs_.reserve(1024);
@@ -440,7 +449,11 @@ void PhysicsWorld::Step(float dt) {
     if (!switchColliders_.empty() || !switchBodies_.empty()) SwitchBodies();
 
     world_->SetGravity({gravity.x, gravity.y});
-    if (dt > 0) world_->Step(dt, 8, 3);
+    if (dt > 0) {
+        const auto t0 = box2dSeconds >= 0 ? FrameProfile::Clock::now() : FrameProfile::Clock::time_point{};
+        world_->Step(dt, 8, 3);
+        if (box2dSeconds >= 0) box2dSeconds = FrameProfile::Since(t0);
+    }
 
     for (auto* rb : rbs) {
         auto& l = rb->live_;
@@ -728,7 +741,7 @@ void PhysicsWorld::ReportContacts() {
             if (!o.hearsTriggers()) return;  // none of its hooks does anything
             for (size_t k = 0; k < o.components().size(); ++k) {
                 Component* comp = o.components()[k].get();
-                if (!comp->enabled) continue;
+                if (!comp->enabled || !comp->hearsTriggers()) continue;
                 if (kind == 0) comp->OnTriggerEnter(*other);
                 else if (kind == 1) comp->OnTriggerStay(*other);
                 else comp->OnTriggerExit(*other);

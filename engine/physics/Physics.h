@@ -200,6 +200,9 @@ public:
     // Gives a made body its component's type, gravity scale and mass, then the pushes that waited for it.
     void Settle(Rigidbody2D* rb);
     b2World& world() { return *world_; }
+    // Box2D's own step's seconds in the last step, measured while 0 or more when the step begins
+    // (the engine's frame profile sets it); -1 leaves it unmeasured.
+    double box2dSeconds = -1;
 
     static constexpr int kLayers = 16;  // as many as Box2D's filter bits
     // Colliders on layers a and b (either way round) are never paired: no trigger hooks, no solid
