@@ -41,7 +41,7 @@ std::uint64_t StateHash(Game& game) {
         unsigned char active = o->activeSelf() ? 1 : 0;
         h.Bytes(&active, 1);
         const auto& t = o->transform;
-        for (float f : {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation, t.localScale.x, t.localScale.y})
+        for (float f : {t.localPosition().x, t.localPosition().y, t.localPosition().z, t.localRotation(), t.localScale().x, t.localScale().y})
             h.Float(f);
     }
     return h.value();

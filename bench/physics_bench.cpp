@@ -22,13 +22,13 @@ void PhysicsFrame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         // Bodies drift across a grid of triggers, so contacts begin and end every few frames.
         engine::Object& body = eng.scene.CreateObject("body");
-        body.transform.localPosition = {float(i % side) * 1.5f, float(i / side) * 1.5f, 0};
+        body.transform.SetLocalPosition({float(i % side) * 1.5f, float(i / side) * 1.5f, 0});
         auto& rb = body.AddComponent<engine::Rigidbody2D>();
         rb.bodyType = engine::BodyType::Kinematic;
         body.AddComponent<engine::Collider2D>().size = {0.6f, 0.6f};
         movers.push_back(&body);
         engine::Object& zone = eng.scene.CreateObject("zone");
-        zone.transform.localPosition = {float(i % side) * 1.5f + 0.75f, float(i / side) * 1.5f, 0};
+        zone.transform.SetLocalPosition({float(i % side) * 1.5f + 0.75f, float(i / side) * 1.5f, 0});
         zone.AddComponent<engine::Collider2D>().isTrigger = true;
     }
     eng.Step(1.f / 60.f);
@@ -36,7 +36,7 @@ void PhysicsFrame(benchmark::State& state) {
     for (auto _ : state) {
         ++frame;
         for (size_t i = 0; i < movers.size(); ++i)
-            movers[i]->transform.localPosition.x += std::sin(float(frame + int(i)) * 0.05f) * 0.05f;
+            movers[i]->transform.SetLocalX(movers[i]->transform.localPosition().x + (std::sin(float(frame + int(i)) * 0.05f) * 0.05f));
         eng.physics.Step(1.f / 60.f);
     }
     state.SetLabel(std::to_string(n) + " bodies + " + std::to_string(n) + " triggers");
@@ -51,11 +51,11 @@ void CityFrame(benchmark::State& state) {
     engine::Engine eng;
     for (int i = 0; i < 200; ++i) eng.scene.CreateObject("scenery").AddComponent<Decoration>();
     engine::Object& platform = eng.scene.CreateObject("Platform");
-    platform.transform.localPosition = {0, -1.6f, 0};
+    platform.transform.SetLocalPosition({0, -1.6f, 0});
     auto& turn = platform.AddComponent<engine::Rigidbody2D>();
     for (int i = 0; i < 16; ++i) {
         engine::Object& house = eng.scene.CreateObject("House", &platform);
-        house.transform.localPosition = {float(i % 8) * 1.1f - 3.85f, float(i / 8) * 0.1f + 0.3f, 0};
+        house.transform.SetLocalPosition({float(i % 8) * 1.1f - 3.85f, float(i / 8) * 0.1f + 0.3f, 0});
         auto& c = house.AddComponent<engine::Collider2D>();
         c.isTrigger = true;
         c.size = {0.6f, 0.8f};
@@ -63,7 +63,7 @@ void CityFrame(benchmark::State& state) {
     }
     for (float side : {-5.45f, 5.45f}) {
         engine::Object& zone = eng.scene.CreateObject("LiftZone");
-        zone.transform.localPosition = {side, 0, 0};
+        zone.transform.SetLocalPosition({side, 0, 0});
         auto& c = zone.AddComponent<engine::Collider2D>();
         c.isTrigger = true;
         c.size = {1.9f, 7.2f};
@@ -77,7 +77,7 @@ void CityFrame(benchmark::State& state) {
         engine::Object& m = eng.scene.CreateObject("Monster");
         // Staggered, as a wave comes in: one after another along each side.
         const float far = 9.f + float(i / 2) * 0.35f;
-        m.transform.localPosition = {i % 2 ? far : -far, float(i % 7) * 0.6f - 1.f, 0};
+        m.transform.SetLocalPosition({i % 2 ? far : -far, float(i % 7) * 0.6f - 1.f, 0});
         auto& c = m.AddComponent<engine::Collider2D>();
         c.isTrigger = true;
         c.size = {0.5f, 0.6f};
@@ -87,7 +87,7 @@ void CityFrame(benchmark::State& state) {
     std::vector<engine::Rigidbody2D*> bolts;
     for (int i = 0; i < std::max(1, n / 4); ++i) {
         engine::Object& b = eng.scene.CreateObject("Bolt");
-        b.transform.localPosition = {float(i % 8) - 4.f, -1.f, 0};
+        b.transform.SetLocalPosition({float(i % 8) - 4.f, -1.f, 0});
         auto& rb = b.AddComponent<engine::Rigidbody2D>();
         rb.bodyType = engine::BodyType::Dynamic;
         rb.gravityScale = 0;
@@ -105,13 +105,14 @@ void CityFrame(benchmark::State& state) {
         if (frame == 600) allocs = CurrentAllocs().allocations;  // settled: every list has its size
         turn.MoveRotation(8.f * std::sin(float(frame) * 0.01f));
         for (auto& w : monsters) {
-            engine::Vec3& p = w.o->transform.localPosition;
-            p.x += p.x > 0 ? -w.speed : w.speed;
-            if (std::fabs(p.x) < 0.2f) p.x = p.x > 0 ? -9.f - p.x * 40.f : 9.f - p.x * 40.f;  // walked through: back to the far side
+            float x = w.o->transform.localPosition().x;
+            x += x > 0 ? -w.speed : w.speed;
+            if (std::fabs(x) < 0.2f) x = x > 0 ? -9.f - x * 40.f : 9.f - x * 40.f;  // walked through: back to the far side
+            w.o->transform.SetLocalX(x);
         }
         for (size_t i = 0; i < bolts.size(); ++i)
             if (bolts[i]->position().y > 6.f) {
-                bolts[i]->object().transform.localPosition = {float(i % 8) - 4.f, -1.f, 0};
+                bolts[i]->object().transform.SetLocalPosition({float(i % 8) - 4.f, -1.f, 0});
                 bolts[i]->SetVelocity({std::sin(float(frame + int(i))) * 2.f, 6.f});
             }
         eng.physics.Step(1.f / 60.f);

@@ -286,7 +286,7 @@ bool Bot::TapAirship() {
     auto& eng = game_.engine();
     engine::Camera* cam = eng.mainCamera();
     if (!cam) return false;
-    const engine::Vec2 world{ship->Airship->transform.localPosition.x, ship->Airship->transform.localPosition.y};
+    const engine::Vec2 world{ship->Airship->transform.localPosition().x, ship->Airship->transform.localPosition().y};
     const engine::Vec2 screen = cam->WorldToScreen(world);
     if (screen.x < 0 || screen.x > 1280 || screen.y < 0 || screen.y > 720) return false;
     if (engine::HitTestUi(eng.scene, screen)) return false;

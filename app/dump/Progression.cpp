@@ -83,7 +83,7 @@ void DumpProgression(Game&, json& out) {
     for (int i = 0; i < 3; ++i)
         if (float left = ship->BonusTimeLeft(i); left > 0) timed.push_back({{"type", names[i]}, {"left", FloatJson(left)}});
     json pos = nullptr;
-    if (ship->Airship) pos = {FloatJson(ship->Airship->transform.localPosition.x), FloatJson(ship->Airship->transform.localPosition.y)};
+    if (ship->Airship) pos = {FloatJson(ship->Airship->transform.localPosition().x), FloatJson(ship->Airship->transform.localPosition().y)};
     out["airship"] = {{"flying", ship->isActive},
                       {"shown", ship->Airship && ship->Airship->activeSelf()},
                       {"side", ship->side},

@@ -70,7 +70,7 @@ void DumpThreats(Game&, nlohmann::json& out) {
                       {"timeLeft", FloatJson(weather->TimeLeft())},
                       {"sun", weather->sun ? FloatJson(weather->sun->intensity) : nlohmann::json(nullptr)}};
     auto* camera = CameraController::Instance();
-    const engine::Vec3 at = camera->view ? camera->view->transform.localPosition : camera->DEFAULT_POSITION;
+    const engine::Vec3 at = camera->view ? camera->view->transform.localPosition() : camera->DEFAULT_POSITION;
     out["camera"] = {{"shaking", camera->shaking()}, {"duration", FloatJson(camera->duration)}, {"position", {FloatJson(at.x), FloatJson(at.y), FloatJson(at.z)}}};
     auto* skills = SkillsManager::Instance();
     nlohmann::json list = nlohmann::json::array();

@@ -53,9 +53,9 @@ void BuildAirship(Assets& assets, const std::string& contentDir) {
     constexpr float kSkyY = 1.7f;  // below the counters and the stage plate, above the main house
     constexpr float kStartX = 7.4f;  // just beyond the screen's half-width of 6.4 and the ship's half-length
     Object& left = Current().scene.CreateObject("AirshipLeft");
-    left.transform.localPosition = {-kStartX, kSkyY, 0};
+    left.transform.SetLocalPosition({-kStartX, kSkyY, 0});
     Object& right = Current().scene.CreateObject("AirshipRight");
-    right.transform.localPosition = {kStartX, kSkyY, 0};
+    right.transform.SetLocalPosition({kStartX, kSkyY, 0});
     Object& ship = MakeSprite("Airship", nullptr, "airship", {-kStartX, kSkyY}, {2.0f, 1.2f}, -60, 0);
     ship.tag = "Bonus";
     auto& col = ship.AddComponent<engine::Collider2D>();

@@ -8,7 +8,7 @@ using engine::Current;
 engine::Object& MakeSprite(const std::string& name, engine::Object* parent, const std::string& sprite, engine::Vec2 pos,
                            engine::Vec2 size, int layer, int order) {
     engine::Object& o = Current().scene.CreateObject(name, parent);
-    o.transform.localPosition = {pos.x, pos.y, 0};
+    o.transform.SetLocalPosition({pos.x, pos.y, 0});
     auto& sr = o.AddComponent<engine::SpriteRenderer>();
     sr.sprite = sprite;
     sr.size = size;

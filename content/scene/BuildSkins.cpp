@@ -18,7 +18,7 @@ constexpr Vec2 kWood[3] = {{-3.3f, 2.8f}, {4.1f, 1.1f}, {2.3f, 2.6f}};
 void Anchors(const char* name, const Vec2 (&at)[3], SkinsManager::Anchors& out) {
     for (int i = 0; i < 3; ++i) {
         engine::Object& a = Current().scene.CreateObject(std::string(name) + std::to_string(i));
-        a.transform.localPosition = {at[i].x, at[i].y, 0};
+        a.transform.SetLocalPosition({at[i].x, at[i].y, 0});
         out.emplace_back(&a);
     }
 }

@@ -43,7 +43,7 @@ constexpr Kind kKinds[] = {
 Object& Zone(const std::string& tag, Vec2 centre, Vec2 size) {
     Object& o = Current().scene.CreateObject(tag, nullptr);
     o.tag = tag;
-    o.transform.localPosition = {centre.x, centre.y, 0};
+    o.transform.SetLocalPosition({centre.x, centre.y, 0});
     auto& col = o.AddComponent<engine::Collider2D>();
     col.isTrigger = true;
     col.touchable = false;  // a finger reaches through to the side strip under it
@@ -53,7 +53,7 @@ Object& Zone(const std::string& tag, Vec2 centre, Vec2 size) {
 
 Object& Point(const std::string& name, Object* parent, Vec2 pos) {
     Object& o = Current().scene.CreateObject(name, parent);
-    o.transform.localPosition = {pos.x, pos.y, 0};
+    o.transform.SetLocalPosition({pos.x, pos.y, 0});
     return o;
 }
 
@@ -200,7 +200,7 @@ void BuildTowers(const TuningFile& file, Object& platform) {
         t.isLeft = left;
         t.turetHead.reset(&head);
         t.shootPoint.reset(&shoot);
-        t.startRotation = head.transform.localRotation;
+        t.startRotation = head.transform.localRotation();
         t.ammoPrefab.reset(&bolt);
         t.Body.reset(tower.GetComponent<engine::SpriteRenderer>());
         t.Head.reset(head.GetComponent<engine::SpriteRenderer>());

@@ -46,7 +46,7 @@ Object& LookTemplate(const Look& look) {
     Object& tint = scene.CreateObject("Tint", &t);
     tint.AddComponent<engine::ScreenTint>().color = look.tint;
     Object& fall = scene.CreateObject("Particles", &t);
-    fall.transform.localPosition = {look.from.x, look.from.y, 0};
+    fall.transform.SetLocalPosition({look.from.x, look.from.y, 0});
     auto& e = fall.AddComponent<engine::ParticleEmitter>();
     e.sprite = look.particle;
     e.area = look.area;
@@ -75,7 +75,7 @@ void BuildWeather(Assets& assets, const std::string& contentDir) {
     file.Apply(*camera, file.Require(file.root(), "CameraController", "top"), "CameraController");
     if (camera->shakeSpeed < 0 || camera->smooth < 0) file.Fail("CameraController", "shakeSpeed and smooth can't be negative");
     if (Object* view = scene.FindObject("Main Camera")) {
-        view->transform.localPosition = camera->DEFAULT_POSITION;
+        view->transform.SetLocalPosition(camera->DEFAULT_POSITION);
         camera->view.reset(view);
     }
 

@@ -93,11 +93,11 @@ void MakeStreets(Object& platform, LevelController& level) {
         const int j = i / 2;  // 0..3 along the side
         const bool back = j >= 2;
         Object& street = Current().scene.CreateObject("Street" + std::to_string(i), &platform);
-        street.transform.localPosition = {0, kDeckTop + (back ? kBackRise : 0.f), 0};
+        street.transform.SetLocalPosition({0, kDeckTop + (back ? kBackRise : 0.f), 0});
         for (int k = 0; k < 2; ++k) {
             const float x = (back ? kBackX : kFrontX)[(j % 2) * 2 + k];
             Object& point = Current().scene.CreateObject("Point" + std::to_string(k), &street);
-            point.transform.localPosition = {right ? x : -x, 0, 0};
+            point.transform.SetLocalPosition({right ? x : -x, 0, 0});
             point.AddComponent<BuildPoint>();
         }
         auto& holder = street.AddComponent<BuildingHolder>();
@@ -163,7 +163,7 @@ void BuildWorld(const Assets& assets, const std::string& contentDir) {
 
     TuningFile buildings(contentDir, "buildings.json");
     Object& mainHouse = scene.CreateObject("MainHouse", &platform);
-    mainHouse.transform.localPosition = {0, kDeckTop, 0};
+    mainHouse.transform.SetLocalPosition({0, kDeckTop, 0});
     AddBuildingBody(mainHouse, kMainHouseSize, 10);
     auto& main = mainHouse.AddComponent<Building>();
     main.buildingType = BuildingType::Main;

@@ -8,7 +8,7 @@
 
 namespace content {
 
-void FloatingNumber::Awake() { home_ = {object().transform.localPosition.x, object().transform.localPosition.y}; }
+void FloatingNumber::Awake() { home_ = {object().transform.localPosition().x, object().transform.localPosition().y}; }
 
 void FloatingNumber::OnEnable() {
     age_ = 0;
@@ -22,8 +22,8 @@ void FloatingNumber::Update() {
 
 void FloatingNumber::Pose(float k) {
     engine::Object& o = object();
-    o.transform.localPosition.x = home_.x;
-    o.transform.localPosition.y = home_.y - drop * k;
+    o.transform.SetLocalX(home_.x);
+    o.transform.SetLocalY(home_.y - drop * k);
     const float alpha = 1.f - (1.f - fadeTo) * k;
     if (auto* plate = o.GetComponent<engine::SpriteRenderer>()) plate->color.a = alpha;
     if (auto* label = o.GetComponentInChildren<engine::Label>()) label->color.a = alpha;

@@ -24,8 +24,7 @@ public:
         const float t = risen_ / seconds;
         const float ease = 1.f - (1.f - t) * (1.f - t) * (1.f - t);
         sway_ += time.unscaledDeltaTime;
-        auto& p = object().transform.localPosition;
-        p.y = fromY + (toY - fromY) * ease + (t >= 1.f ? 0.08f * std::sin(sway_ * 0.9f) : 0.f);
+        object().transform.SetLocalY(fromY + (toY - fromY) * ease + (t >= 1.f ? 0.08f * std::sin(sway_ * 0.9f) : 0.f));
     }
 
 private:

@@ -29,7 +29,7 @@ engine::Ref<engine::Object> LayerTemplate(const std::string& sprite, int plane) 
     sr.sortingLayer = -96;
     sr.sortingOrder = p.order;
     sr.lit = false;
-    t.transform.localPosition = {0, p.y, 0};
+    t.transform.SetLocalPosition({0, p.y, 0});
     t.AddComponent<ParallaxLayer>().depth = p.depth;
     return engine::Ref<engine::Object>(&t);
 }

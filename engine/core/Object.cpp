@@ -79,12 +79,12 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     Affine world = transform.worldMatrix();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    transform.Reparented();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         Affine local = parent_ ? parent_->transform.worldMatrix().inverse() * world : world;
-        transform.localPosition.x = local.tx;
-        transform.localPosition.y = local.ty;
-        transform.localRotation = local.angleDegrees();
+        transform.SetLocalXY({local.tx, local.ty});
+        transform.SetLocalRotation(local.angleDegrees());
     }
     if (!template_) SyncHooksDown();
 }
@@ -144,6 +144,11 @@ void Object::Attach(std::unique_ptr<Component> c, bool awake) {
 
 namespace {
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+// One clock for every transform: a stamp is newer than any given before it.
+uint64_t NextStamp() {
+    static uint64_t clock = 0;
+    return ++clock;
+}
 bool SameBits(const Affine& m, const uint32_t (&bits)[4]) {
     return Bits(m.a) == bits[0] && Bits(m.b) == bits[1] && Bits(m.c) == bits[2] && Bits(m.d) == bits[3];
 }
@@ -153,26 +158,70 @@ bool SameBits(const Affine& x, const Affine& y) {
 }
 }  // namespace
 
+Transform::Transform() : moved_(NextStamp()), turned_(moved_) {}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (Bits(p.x) == Bits(position_.x) && Bits(p.y) == Bits(position_.y) && Bits(p.z) == Bits(position_.z)) return;
+    position_ = p;
+    moved_ = NextStamp();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (Bits(degrees) == Bits(rotation_)) return;
+    rotation_ = degrees;
+    moved_ = turned_ = NextStamp();
+}
+
+void Transform::SetLocalScale(Vec2 s) {
+    if (Bits(s.x) == Bits(scale_.x) && Bits(s.y) == Bits(scale_.y)) return;
+    scale_ = s;
+    moved_ = turned_ = NextStamp();
+}
+
+void Transform::SetLocalPose(const Transform& o) {
+    SetLocalPosition(o.position_);
+    SetLocalRotation(o.rotation_);
+    SetLocalScale(o.scale_);
+}
+
+void Transform::Reparented() { moved_ = turned_ = NextStamp(); }
+
+uint64_t Transform::worldStamp() const {
+    uint64_t s = moved_;
+    for (const Object* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) s = std::max(s, p->transform.moved_);
+    return s;
+}
+
+uint64_t Transform::linearStamp() const {
+    uint64_t s = turned_;
+    for (const Object* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) s = std::max(s, p->transform.turned_);
+    return s;
+}
+
 const Affine& Transform::Local() const {
-    const uint32_t x = Bits(localPosition.x), y = Bits(localPosition.y), r = Bits(localRotation), sx = Bits(localScale.x),
-                   sy = Bits(localScale.y);
+    if (made_ && localFor_ == moved_) return local_;
+    const uint32_t x = Bits(position_.x), y = Bits(position_.y), r = Bits(rotation_), sx = Bits(scale_.x), sy = Bits(scale_.y);
     const bool turned = !made_ || r != pose_[2] || sx != pose_[3] || sy != pose_[4];
-    if (!turned && x == pose_[0] && y == pose_[1]) return local_;
     if (turned) {
-        local_ = Affine::Make({localPosition.x, localPosition.y}, localRotation, localScale);
+        local_ = Affine::Make({position_.x, position_.y}, rotation_, scale_);
     } else {
         // Only moved: the same matrix as made afresh, without the sine and cosine.
-        local_.tx = localPosition.x;
-        local_.ty = localPosition.y;
+        local_.tx = position_.x;
+        local_.ty = position_.y;
     }
     pose_[0] = x, pose_[1] = y, pose_[2] = r, pose_[3] = sx, pose_[4] = sy;
     made_ = true;
+    localFor_ = moved_;
     return local_;
 }
 
 Affine Transform::worldMatrix() const {
+    const uint64_t stamp = worldStamp();
+    if (worldFor_ == stamp) return world_;
     Affine m = Local();
     for (const Object* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) m = p->transform.Local() * m;
+    world_ = m;
+    worldFor_ = stamp;
     return m;
 }
 
@@ -200,20 +249,19 @@ void Transform::SetPosition(Vec2 world) {
         const Transform& parent = owner_->parent_->transform;
         local = parent.InverseOf(parent.worldMatrix()).apply(world);
     }
-    localPosition.x = local.x;
-    localPosition.y = local.y;
+    SetLocalXY(local);
 }
 
 void Transform::SetRotation(float worldDegrees) {
     if (!owner_ || !owner_->parent_) {
-        localRotation = worldDegrees;
+        SetLocalRotation(worldDegrees);
         return;
     }
     const Transform& parent = owner_->parent_->transform;
     Affine p = parent.worldMatrix();
     float parentRot = parent.AngleOf(p);
     // Under a mirrored parent a child's turn reads the other way round.
-    localRotation = p.a * p.d - p.b * p.c < 0 ? parentRot - worldDegrees : worldDegrees - parentRot;
+    SetLocalRotation(p.a * p.d - p.b * p.c < 0 ? parentRot - worldDegrees : worldDegrees - parentRot);
 }
 
 void Transform::Translate(Vec2 delta, bool self) {

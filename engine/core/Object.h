@@ -19,9 +19,26 @@ struct SpareCopy;
 
 class Transform {
 public:
-    Vec3 localPosition{};
-    float localRotation = 0;  // degrees about z, counter-clockwise
-    Vec2 localScale{1, 1};
+    Transform();
+    // The pose relative to the parent, written through its setters so that whatever was worked out
+    // from it (the world matrix, physics' placements) knows at once whether it still holds.
+    const Vec3& localPosition() const { return position_; }
+    float localRotation() const { return rotation_; }  // degrees about z, counter-clockwise
+    const Vec2& localScale() const { return scale_; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalXY(Vec2 p) { SetLocalPosition(Vec3{p.x, p.y, position_.z}); }  // keeps its z
+    void SetLocalX(float x) { SetLocalPosition(Vec3{x, position_.y, position_.z}); }
+    void SetLocalY(float y) { SetLocalPosition(Vec3{position_.x, y, position_.z}); }
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(Vec2 s);
+    // The same pose as another transform's.
+    void SetLocalPose(const Transform& o);
+
+    // A number that is newer after any change to this transform's pose, a parent's, or its parent:
+    // while it reads the same, so does the world matrix and whatever was worked out from it.
+    uint64_t worldStamp() const;
+    // The same for turns, scales and parents only: what the world matrix's linear part is made of.
+    uint64_t linearStamp() const;
 
     Affine localMatrix() const { return Local(); }
     // The parents' local matrices times this one's, nearest parent last, as they stand now.
@@ -47,7 +64,17 @@ private:
     // an object that did not turn pays no atan2 and a parent that did not move no inversion.
     float AngleOf(const Affine& world) const;
     const Affine& InverseOf(const Affine& world) const;
+    // A new parent: the world matrix changes whatever the pose.
+    void Reparented();
+    Vec3 position_{};
+    float rotation_ = 0;
+    Vec2 scale_{1, 1};
+    uint64_t moved_ = 0;   // the stamp of its last change of any kind
+    uint64_t turned_ = 0;  // and of its last turn, scale or parent
     Object* owner_ = nullptr;
+    mutable Affine world_{};
+    mutable uint64_t worldFor_ = 0;  // the world stamp world_ was made for (0: none)
+    mutable uint64_t localFor_ = 0;  // and the own stamp local_ was
     mutable Affine local_{};
     mutable uint32_t pose_[5] = {};
     mutable bool made_ = false;

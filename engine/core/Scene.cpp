@@ -56,9 +56,7 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log, SpareCopy* sp
     log.objects.push_back({&src, &dst});
     dst.tag = src.tag;
     dst.active_ = src.active_;
-    dst.transform.localPosition = src.transform.localPosition;
-    dst.transform.localRotation = src.transform.localRotation;
-    dst.transform.localScale = src.transform.localScale;
+    dst.transform.SetLocalPose(src.transform);
     dst.children_.reserve(src.children_.size());
     dst.components_.reserve(src.components_.size());
     // Children first, so that a component's creation hook finds its parts by name.
@@ -141,9 +139,13 @@ void Scene::DestroyNow(Object* o) {
         c->OnDestroy();
     }
     if (o->parent_) std::erase(o->parent_->children_, o);
-    for (Object* ch : o->children_) ch->parent_ = nullptr;
+    for (Object* ch : o->children_) {
+        ch->parent_ = nullptr;
+        ch->transform.Reparented();
+    }
     o->children_.clear();
     o->parent_ = nullptr;
+    o->transform.Reparented();
 }
 
 void Scene::FlushDestroyed() {

@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -55,39 +54,13 @@ void InsertInOrder(std::vector<T*>& list, T* c) {
 
 // ---- PoseChain
 
-bool PoseChain::Read(const Object& o) {
-    length = 0;
-    for (const Object* p = &o; p; p = p->parent()) {
-        if (length == kMax) {
-            length = -1;
-            return false;
-        }
-        const Transform& t = p->transform;
-        chain[length++] = {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x, t.localScale.y};
-    }
-    return true;
+void PoseChain::Read(const Object& o) {
+    world = o.transform.worldStamp();
+    linear = o.transform.linearStamp();
+    kept = true;
 }
 
-bool PoseChain::Matches(const Object& o) const {
-    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-    int i = 0;
-    for (const Object* p = &o; p; p = p->parent(), ++i) {
-        if (i >= length) return false;
-        const Transform& t = p->transform;
-        const Local& k = chain[i];
-        if (!same(t.localPosition.x, k.x) || !same(t.localPosition.y, k.y) || !same(t.localRotation, k.rotation) ||
-            !same(t.localScale.x, k.scaleX) || !same(t.localScale.y, k.scaleY))
-            return false;
-    }
-    return i == length;
-}
-
-bool PoseChain::SameLinear(const PoseChain& o) const {
-    if (length < 0 || length != o.length) return false;
-    for (int i = 0; i < length; ++i)
-        if (std::memcmp(&chain[i].rotation, &o.chain[i].rotation, sizeof(float) * 3) != 0) return false;
-    return true;
-}
+bool PoseChain::Matches(const Object& o) const { return kept && world == o.transform.worldStamp(); }
 
 // ---- Rigidbody2D
 
@@ -263,7 +236,7 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
         world_->DestroyBody(rb->live_.body);
     }
     rb->live_.body = nullptr;
-    rb->live_.keptChain.length = -1;
+    rb->live_.keptChain.Forget();
     std::erase(bodies_, rb);
     if (rb->live_.registered) std::erase(liveBodies_, rb);
     rb->live_.registered = false;
@@ -284,7 +257,7 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
         l.syncedPos = p;
         l.syncedRot = r;
         l.bodySerial = nextBodySerial_++;
-        l.keptChain.length = -1;
+        l.keptChain.Forget();
         bodies_.push_back(rb);
     } else if (!l.keptChain.Matches(rb->object())) {  // else it reads as the last copy back left it
         Affine w = rb->object().transform.worldMatrix();
@@ -336,16 +309,14 @@ void PhysicsWorld::Settle(Rigidbody2D* rb) {
 void PhysicsWorld::Attach(Collider2D* c) {
     auto& l = c->live_;
     Object& o = c->object();
-    // The same local poses up to the root give the same world pose: nothing to rebuild or move.
+    // Nothing changed up to the root: the same world pose, nothing to rebuild or move.
     if (l.fixture && l.chain.Matches(o)) return;
     PoseChain chain;
     chain.Read(o);
-    if (l.fixture && chain.length >= 0 && chain.length == l.chain.length) {
-        // On its own body, only its scale matters here, and turns and scales alone make it.
-        if (!l.ownBody && chain.SameLinear(l.chain)) {
-            l.chain = chain;
-            return;
-        }
+    // On its own body, only its scale matters here, and turns and scales alone make it.
+    if (l.fixture && !l.ownBody && chain.SameLinear(l.chain)) {
+        l.chain = chain;
+        return;
     }
 
     Affine w = o.transform.worldMatrix();

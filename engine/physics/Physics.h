@@ -19,21 +19,18 @@ namespace engine {
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
-// The local poses of an object and its parents, up to the root: while they read the same, so does
-// its world matrix, and whatever was worked out from it still holds.
+// The stamps of an object's transform as last read: while they read the same, so does its world
+// matrix, and whatever was worked out from it still holds.
 struct PoseChain {
-    struct Local {
-        float x, y, rotation, scaleX, scaleY;
-    };
-    static constexpr int kMax = 4;
-    Local chain[kMax];
-    int length = -1;  // -1: nothing kept (never read, or deeper than kMax)
-    // Reads the object's chain; false when it is deeper than kMax.
-    bool Read(const Object& o);
-    // Whether the object's chain reads as this one, bit for bit.
+    uint64_t world = 0;
+    uint64_t linear = 0;
+    bool kept = false;
+    void Read(const Object& o);
+    void Forget() { kept = false; }
+    // Whether nothing in the object's pose or its parents' changed since it was read.
     bool Matches(const Object& o) const;
-    // The same turns and scales all the way up, whatever the positions: the same linear part.
-    bool SameLinear(const PoseChain& o) const;
+    // The same turns, scales and parents all the way up, whatever the positions: the same linear part.
+    bool SameLinear(const PoseChain& o) const { return kept && o.kept && linear == o.linear; }
 };
 
 class Rigidbody2D : public Behaviour<Rigidbody2D> {

@@ -52,7 +52,7 @@ void AirShipManager::Update() {
     if (!isActive || !Airship || MainGameManager::Instance()->isTimeStopped) return;
     const float step = speedAirship * Current().time.smoothDeltaTime;
     if (sprite) sprite->flipX = side > 0;
-    Airship->transform.localPosition.x += side <= 0 ? step : -step;
+    Airship->transform.SetLocalX(Airship->transform.localPosition().x + (side <= 0 ? step : -step));
 }
 
 void AirShipManager::Activate() {
@@ -61,7 +61,7 @@ void AirShipManager::Activate() {
     const int a = Current().device.RandomInt(59);
     const bool fromLeft = a % 2 == 1;
     side = fromLeft ? -1 : 1;
-    if (const auto& start = fromLeft ? left : right) Airship->transform.localPosition = start->transform.localPosition;
+    if (const auto& start = fromLeft ? left : right) Airship->transform.SetLocalPosition(start->transform.localPosition());
     if (sprite) sprite->flipX = side > 0;
     isActive = true;
 }

@@ -26,12 +26,12 @@ void CameraController::ToogleShake(bool isOn, float _duration) {
     }
     StopAllRoutines();
     running_ = 0;
-    if (view) view->transform.localPosition = DEFAULT_POSITION;
+    if (view) view->transform.SetLocalPosition(DEFAULT_POSITION);
 }
 
 engine::Routine CameraController::ShakeIt() {
     ++running_;
-    const engine::Vec3 origin = view ? view->transform.localPosition : DEFAULT_POSITION;
+    const engine::Vec3 origin = view ? view->transform.localPosition() : DEFAULT_POSITION;
     float elapsed = 0;
     for (;;) {
         if (elapsed >= duration) {
@@ -41,7 +41,7 @@ engine::Routine CameraController::ShakeIt() {
         auto& rnd = Current().device;
         const float rx = rnd.RandomRange(-1, 1), ry = rnd.RandomRange(-1, 1);
         // The offset replaces the position rather than adding to it: x and y jitter about 0.
-        if (view) view->transform.localPosition = {rx * smooth * shakeSpeed, ry * smooth * shakeSpeed, origin.z * shakeSpeed};
+        if (view) view->transform.SetLocalPosition({rx * smooth * shakeSpeed, ry * smooth * shakeSpeed, origin.z * shakeSpeed});
         elapsed += Current().time.deltaTime;
         co_await engine::NextFrame();
     }

@@ -87,7 +87,7 @@ MonsterUnit* EnemySpawnController::SpawnMonster(MonsterUnit* monster) {
     engine::Object* point = currentSpawn.get();
     if (!point) return nullptr;
     engine::Object& copy = Current().scene.Instantiate(monster->object(), point);
-    copy.transform.localPosition = {0, 0, 0};
+    copy.transform.SetLocalPosition({0, 0, 0});
     auto* unit = copy.GetComponent<MonsterUnit>();
     const bool portal = monster->monsterType == MonsterType::Portal;
     if (idx == 1) {

@@ -77,7 +77,7 @@ void MonsterUnit::AgeHit() {
     if (body) body->color = {1, 1 - 0.6f * t, 1 - 0.6f * t, 1};
     if (sparks_) {
         const float s = 1.6f - 0.8f * t;  // the sparks spread as they fade
-        sparks_->transform.localScale = {s, s};
+        sparks_->transform.SetLocalScale({s, s});
         if (hitLeft_ <= 0) sparks_->SetActive(false);
     }
 }
@@ -105,9 +105,9 @@ void MonsterUnit::GetTarget() {
 }
 
 void MonsterUnit::FlipMe() {
-    engine::Vec2 s = object().transform.localScale;
-    if (indicator) indicator->transform.localScale = {-s.x, s.y};
-    object().transform.localScale.x = -s.x;
+    engine::Vec2 s = object().transform.localScale();
+    if (indicator) indicator->transform.SetLocalScale({-s.x, s.y});
+    object().transform.SetLocalScale({-s.x, s.y});
     isFlipped = !isFlipped;
 }
 

@@ -16,6 +16,6 @@ void PortalOpening::Update() {
         return;
     }
     s = std::clamp(s, 0.05f, 1.f);
-    object().transform.localScale = {s, s};
-    object().transform.localRotation += 90.f * engine::Current().time.deltaTime;
+    object().transform.SetLocalScale({s, s});
+    object().transform.SetLocalRotation(object().transform.localRotation() + 90.f * engine::Current().time.deltaTime);
 }

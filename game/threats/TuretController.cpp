@@ -39,7 +39,7 @@ void TuretController::Reflect(engine::reflect::Builder<TuretController>& b) {
 }
 
 void TuretController::Awake() {
-    if (turetHead) startRotation = turetHead->transform.localRotation;
+    if (turetHead) startRotation = turetHead->transform.localRotation();
 }
 
 void TuretController::SetSkin(CitySkinProfile* citySkin) {
@@ -87,8 +87,8 @@ engine::Routine TuretController::SpawnAmmo() {
             if (int(ammos.size()) < maxAmmo) {
                 if (ammoPrefab) {
                     bolt = Current().scene.Instantiate(ammoPrefab->object(), shootPoint.get()).GetComponent<Ammo>();
-                    bolt->object().transform.localPosition = {0, 0, 0};
-                    bolt->object().transform.localRotation = 0;
+                    bolt->object().transform.SetLocalPosition({0, 0, 0});
+                    bolt->object().transform.SetLocalRotation(0);
                     ammos.emplace_back(bolt);
                 }
                 damage = (ammoPower * defence->TuretsPower + defence->PowerBolts) * airship;
@@ -128,7 +128,7 @@ void TuretController::Update() {
         const float now = head.rotation();
         head.SetRotation(now + Delta(now, wanted) * t);
     } else {
-        head.localRotation += Delta(head.localRotation, startRotation) * t;
+        head.SetLocalRotation(head.localRotation() + (Delta(head.localRotation(), startRotation) * t));
         HideAllBullets();
     }
 }

@@ -22,9 +22,9 @@ void Decompose(const engine::Affine& m, engine::Transform& t) {
     const float det = m.a * m.d - m.b * m.c;
     const float sx = (det < 0 ? -1.f : 1.f) * std::hypot(m.a, m.b);
     const float sy = std::hypot(m.c, m.d);
-    t.localPosition = {m.tx, m.ty, 0};
-    t.localRotation = sx != 0 ? std::atan2(m.b / sx, m.a / sx) / engine::kDegToRad : 0.f;
-    t.localScale = {sx, sy};
+    t.SetLocalPosition({m.tx, m.ty, 0});
+    t.SetLocalRotation(sx != 0 ? std::atan2(m.b / sx, m.a / sx) / engine::kDegToRad : 0.f);
+    t.SetLocalScale({sx, sy});
 }
 
 engine::Object* ResultWindow() {
@@ -120,15 +120,15 @@ void LossAnimation::Step(float t) {
     const float turn = std::pow(t, 1.2f), fall = t * t;
     if (fallen_) {
         engine::Transform& tr = fallen_->transform;
-        tr.localRotation = angle_ + side * 70.f * turn;
-        tr.localPosition.x = platformPose_.tx - side * 3.5f * fall;
-        tr.localPosition.y = platformPose_.ty - 6.5f * fall;
+        tr.SetLocalRotation(angle_ + side * 70.f * turn);
+        tr.SetLocalX(platformPose_.tx - side * 3.5f * fall);
+        tr.SetLocalY(platformPose_.ty - 6.5f * fall);
     }
     // The shake is the falling city's own: the camera belongs to the rules' shake and stays put.
     if (fallen_) {
         const float shake = 0.12f * std::max(0.f, 1.f - t * 1.8f);
-        fallen_->transform.localPosition.x += shake * std::sin(age_ * 71.f);
-        fallen_->transform.localPosition.y += shake * std::cos(age_ * 53.f);
+        fallen_->transform.SetLocalX(fallen_->transform.localPosition().x + (shake * std::sin(age_ * 71.f)));
+        fallen_->transform.SetLocalY(fallen_->transform.localPosition().y + (shake * std::cos(age_ * 53.f)));
     }
     // The result panel comes up from below once the city is seen to go, its dimming deepening with it.
     const float late = std::clamp((t - 0.35f) / 0.65f, 0.f, 1.f);

@@ -8,11 +8,11 @@ void ParallaxLayer::Reflect(engine::reflect::Builder<ParallaxLayer>& b) { b.fiel
 void ParallaxLayer::Update() {
     auto& t = object().transform;
     if (!started_) {
-        baseX_ = t.localPosition.x;
+        baseX_ = t.localPosition().x;
         started_ = true;
     }
     auto* level = LevelController::Instance();
     const float angle = level->townPlatform ? level->townPlatform->rotation() : 0.f;
     const float limit = level->maxAngle > 0 ? level->maxAngle : 40.f;
-    t.localPosition.x = baseX_ + depth * angle / limit;
+    t.SetLocalX(baseX_ + depth * angle / limit);
 }

@@ -45,16 +45,16 @@ TEST_F(BuildingLook, ABurningHousesFlamesRunThroughTheirFrames) {
 TEST_F(BuildingLook, TheDamageNumberDropsAndFadesAndEachHitStartsItOver) {
     Hit(10);
     engine::Object& number = *house().indicator;
-    const float home = number.transform.localPosition.y;
+    const float home = number.transform.localPosition().y;
     Seconds(1);
-    EXPECT_NEAR(number.transform.localPosition.y, home - 0.225f, 0.01f);
+    EXPECT_NEAR(number.transform.localPosition().y, home - 0.225f, 0.01f);
     EXPECT_NEAR(house().textIndicator->color.a, 0.7f, 0.01f);
     Hit(10);
-    EXPECT_NEAR(number.transform.localPosition.y, home, 1e-5);
+    EXPECT_NEAR(number.transform.localPosition().y, home, 1e-5);
     EXPECT_NEAR(house().textIndicator->color.a, 1.f, 1e-5);
     EXPECT_NEAR(number.GetComponent<engine::SpriteRenderer>()->color.a, 1.f, 1e-5);
     Seconds(0.5);
-    EXPECT_NEAR(number.transform.localPosition.y, home - 0.1125f, 0.01f) << "counted from the second hit";
+    EXPECT_NEAR(number.transform.localPosition().y, home - 0.1125f, 0.01f) << "counted from the second hit";
 }
 
 }  // namespace

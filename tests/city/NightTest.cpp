@@ -36,7 +36,7 @@ TEST_F(Night, GoingToSleepEndsTheRunInTheNightWithTheGuardian) {
     EXPECT_EQ(d["save"]["pp"]["isDream"], true);
     EXPECT_EQ(d["save"]["pp"]["LastTime"], "10:20:00.000");
     // The guardian rises from behind the platform.
-    auto guardianY = [&] { return game().engine().scene.FindObject("Ctulhu")->transform.localPosition.y; };
+    auto guardianY = [&] { return game().engine().scene.FindObject("Ctulhu")->transform.localPosition().y; };
     const float low = guardianY();
     Seconds(3);
     EXPECT_GT(guardianY(), low + 1);

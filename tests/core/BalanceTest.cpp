@@ -229,7 +229,7 @@ TEST_F(Pushes, ATouchOnAMonsterKeepsThePushGoing) {
     auto& scene = game().engine().scene;
     auto& monster = scene.CreateObject("TestMonster");
     monster.tag = "Monster";
-    monster.transform.localPosition = {0, 2.5f, 0};
+    monster.transform.SetLocalPosition({0, 2.5f, 0});
     monster.AddComponent<engine::Collider2D>().isTrigger = true;
     monster.AddComponent<MonsterUnit>();
     Frames(1);

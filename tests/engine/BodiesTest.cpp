@@ -78,7 +78,7 @@ TEST_F(Bodies, ABoltLaunchedInItsCreationHookFliesFromItsFirstFrame) {
     struct Launch : Behaviour<Launch> {
         void Awake() override { object().GetComponent<Rigidbody2D>()->AddRelativeImpulse({6, 0}); }
     };
-    bolt->transform.localRotation = 90;
+    bolt->transform.SetLocalRotation(90);
     bolt->AddComponent<Launch>();
     Object& o = engine.scene.Instantiate(*bolt);
     auto& rb = *o.GetComponent<Rigidbody2D>();

@@ -77,7 +77,7 @@ struct KeptCopies : ::testing::Test {
         world = &scene.CreateObject("World");
         original = &scene.CreateTemplate("Monster");
         Object& eye = scene.CreateObject("Eye", original);
-        eye.transform.localPosition = {0.5f, 0.25f, 0};
+        eye.transform.SetLocalPosition({0.5f, 0.25f, 0});
         Object& pupil = scene.CreateObject("Pupil", &eye);
         pupil.SetActive(false);
         auto& anim = eye.AddComponent<SpriteAnimator>();
@@ -110,8 +110,8 @@ TEST_F(KeptCopies, ACopyMadeFromARetiredOneIsANewCopyInEverythingTheSceneShows) 
     h->cry = "changed";
     h->enabled = false;
     first.tag = "Dead";
-    first.transform.localScale = {-1, 1};
-    first.Find("Eye")->transform.localPosition = {9, 9, 0};
+    first.transform.SetLocalScale({-1, 1});
+    first.Find("Eye")->transform.SetLocalPosition({9, 9, 0});
     first.Find("Eye/Pupil")->SetActive(true);
     anim->Play("Death");
     anim->clips[0].fps = 99;
@@ -219,7 +219,7 @@ TEST_F(KeptCopies, AKeptCopysBodyAndTriggerAreMadeAgainAndHearOnlyTheirNewLife) 
         void OnTriggerExit(Collider2D&) override { ++exits; }
     };
     Object& wall = scene.CreateObject("Wall");
-    wall.transform.localPosition = {5, 0, 0};
+    wall.transform.SetLocalPosition({5, 0, 0});
     wall.AddComponent<Collider2D>().size = {1, 1};
     Object& bolt = scene.CreateTemplate("Bolt");
     auto& rb = bolt.AddComponent<Rigidbody2D>();
@@ -231,7 +231,7 @@ TEST_F(KeptCopies, AKeptCopysBodyAndTriggerAreMadeAgainAndHearOnlyTheirNewLife) 
     scene.KeepCopies(bolt, 2);
 
     Object& a = scene.Instantiate(bolt);
-    a.transform.localPosition = {5, 0, 0};
+    a.transform.SetLocalPosition({5, 0, 0});
     Frame();
     Frame();
     EXPECT_EQ(a.GetComponent<Ear>()->enters, 1);
@@ -247,13 +247,13 @@ TEST_F(KeptCopies, AKeptCopysBodyAndTriggerAreMadeAgainAndHearOnlyTheirNewLife) 
     EXPECT_EQ(b.GetComponent<Rigidbody2D>()->body(), nullptr) << "a body comes at the next step, as for a new copy";
     EXPECT_EQ(b.GetComponent<Rigidbody2D>()->velocity().x, 0.f) << "the earlier life's push is gone";
     EXPECT_EQ(b.GetComponent<Ear>()->enters, 0);
-    b.transform.localPosition = {-5, 0, 0};
+    b.transform.SetLocalPosition({-5, 0, 0});
     Frame();
     Frame();
     EXPECT_EQ(b.GetComponent<Ear>()->enters, 0) << "far from the wall: nothing heard";
     EXPECT_EQ(b.GetComponent<Ear>()->exits, 0);
     EXPECT_EQ(b.GetComponent<Rigidbody2D>()->position().x, -5.f);
-    b.transform.localPosition = {5, 0, 0};
+    b.transform.SetLocalPosition({5, 0, 0});
     Frame();
     EXPECT_EQ(b.GetComponent<Ear>()->enters, 1);
     EXPECT_EQ(engine.physics.touchingPairs(), 1u);

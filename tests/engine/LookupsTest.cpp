@@ -115,8 +115,8 @@ TEST(Lookups, SceneWideListsFollowCopiesHidingReparentingAndDestruction) {
 
 // A pose's matrix straight from the library's sine and cosine, as before any shortcut.
 Affine Plain(const Transform& t) {
-    const float r = t.localRotation * kDegToRad, cs = std::cos(r), sn = std::sin(r);
-    return {cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y, t.localPosition.x, t.localPosition.y};
+    const float r = t.localRotation() * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+    return {cs * t.localScale().x, sn * t.localScale().x, -sn * t.localScale().y, cs * t.localScale().y, t.localPosition().x, t.localPosition().y};
 }
 
 // The matrix a transform had before it kept its local matrix: the parents' poses, made afresh.
@@ -142,24 +142,24 @@ TEST(Lookups, AWorldMatrixShowsEveryChangeAboveItAtOnce) {
     Object& other = scene.CreateObject("other");
     Object& mid = scene.CreateObject("mid", &root);
     Object& leaf = scene.CreateObject("leaf", &mid);
-    leaf.transform.localPosition = {1, 0.5f, 0};
-    other.transform.localPosition = {-3, 2, 0};
+    leaf.transform.SetLocalPosition({1, 0.5f, 0});
+    other.transform.SetLocalPosition({-3, 2, 0});
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
-        {"the grandparent moves", [&] { root.transform.localPosition = {2, -1, 0}; }},
-        {"the parent turns", [&] { mid.transform.localRotation = 30; }},
-        {"the grandparent scales", [&] { root.transform.localScale = {2, 0.5f}; }},
-        {"the parent mirrors", [&] { mid.transform.localScale = {-1, 1}; }},
-        {"the leaf itself moves", [&] { leaf.transform.localPosition.x = -4; }},
-        {"the leaf turns", [&] { leaf.transform.localRotation = 12.5f; }},
-        {"the turned leaf only moves", [&] { leaf.transform.localPosition.y = 7; }},
-        {"the leaf turns back to none", [&] { leaf.transform.localRotation = 0; }},
-        {"the turned parent only moves", [&] { mid.transform.localPosition = {0.25f, -3, 0}; }},
-        {"a turn of minus zero", [&] { mid.transform.localRotation = -0.f; }},
+        {"the grandparent moves", [&] { root.transform.SetLocalPosition({2, -1, 0}); }},
+        {"the parent turns", [&] { mid.transform.SetLocalRotation(30); }},
+        {"the grandparent scales", [&] { root.transform.SetLocalScale({2, 0.5f}); }},
+        {"the parent mirrors", [&] { mid.transform.SetLocalScale({-1, 1}); }},
+        {"the leaf itself moves", [&] { leaf.transform.SetLocalX(-4); }},
+        {"the leaf turns", [&] { leaf.transform.SetLocalRotation(12.5f); }},
+        {"the turned leaf only moves", [&] { leaf.transform.SetLocalY(7); }},
+        {"the leaf turns back to none", [&] { leaf.transform.SetLocalRotation(0); }},
+        {"the turned parent only moves", [&] { mid.transform.SetLocalPosition({0.25f, -3, 0}); }},
+        {"a turn of minus zero", [&] { mid.transform.SetLocalRotation(-0.f); }},
         {"moved to another parent", [&] { leaf.SetParent(&other); }},
-        {"the old parent moves", [&] { root.transform.localPosition = {9, 9, 0}; }},
-        {"the new parent turns", [&] { other.transform.localRotation = -75; }},
+        {"the old parent moves", [&] { root.transform.SetLocalPosition({9, 9, 0}); }},
+        {"the new parent turns", [&] { other.transform.SetLocalRotation(-75); }},
         {"moved keeping its place", [&] { leaf.SetParent(&mid, true); }},
-        {"set back the same", [&] { mid.transform.localScale = {-1, 1}; }},
+        {"set back the same", [&] { mid.transform.SetLocalScale({-1, 1}); }},
         {"a root again", [&] { leaf.SetParent(nullptr); }},
     };
     Object& probe = scene.CreateObject("probe");
@@ -179,7 +179,7 @@ TEST(Lookups, AWorldMatrixShowsEveryChangeAboveItAtOnce) {
         probe.SetParent(leaf.parent());
         probe.transform.SetPosition({5, 6});
         const Vec2 local = leaf.parent() ? Fresh(*leaf.parent()).inverse().apply({5, 6}) : Vec2{5, 6};
-        EXPECT_EQ(std::vector<float>({probe.transform.localPosition.x, probe.transform.localPosition.y}),
+        EXPECT_EQ(std::vector<float>({probe.transform.localPosition().x, probe.transform.localPosition().y}),
                   std::vector<float>({local.x, local.y}))
             << step;
     }

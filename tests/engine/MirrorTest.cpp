@@ -30,10 +30,10 @@ TEST(Mirror, PlainMirroredAndMirroredUnderATurnedParent) {
         SCOPED_TRACE(c.name);
         Engine engine;
         Object& parent = engine.scene.CreateObject("Path");
-        parent.transform.localPosition = {1, 2, 0};
-        parent.transform.localRotation = c.parentTurn;
+        parent.transform.SetLocalPosition({1, 2, 0});
+        parent.transform.SetLocalRotation(c.parentTurn);
         Object& m = engine.scene.CreateObject("Monster", &parent);
-        m.transform.localScale = c.scale;
+        m.transform.SetLocalScale(c.scale);
         m.AddComponent<Rigidbody2D>();
         auto& col = m.AddComponent<Collider2D>();
         col.size = {0.4f, 0.4f};
@@ -49,8 +49,8 @@ TEST(Mirror, PlainMirroredAndMirroredUnderATurnedParent) {
         Vec2 before = m.transform.position();
         for (int i = 0; i < 3; ++i) engine.Step(1.f / 60.f);
         EXPECT_NEAR(m.transform.rotation(), c.rotation, 1e-3) << "physics writes back no half turn";
-        EXPECT_NEAR(m.transform.localRotation, 0, 1e-3);
-        EXPECT_EQ(m.transform.localScale, c.scale);
+        EXPECT_NEAR(m.transform.localRotation(), 0, 1e-3);
+        EXPECT_EQ(m.transform.localScale(), c.scale);
         EXPECT_NEAR(m.transform.position().x, before.x, 1e-4);
         EXPECT_NEAR(m.transform.position().y, before.y, 1e-4);
         EXPECT_NEAR(m.GetComponent<Rigidbody2D>()->rotation(), c.rotation, 1e-3);
@@ -66,12 +66,12 @@ TEST(Mirror, PlainMirroredAndMirroredUnderATurnedParent) {
 TEST(Mirror, AChildTurnedUnderAMirroredParentReadsTheTurnItShows) {
     Engine engine;
     Object& parent = engine.scene.CreateObject("Monster");
-    parent.transform.localScale = {-1, 1};
+    parent.transform.SetLocalScale({-1, 1});
     Object& arm = engine.scene.CreateObject("Arm", &parent);
-    arm.transform.localRotation = 30;
+    arm.transform.SetLocalRotation(30);
     EXPECT_NEAR(arm.transform.rotation(), -30, 1e-4) << "a mirrored 30 degrees up is 30 degrees down the other way";
     arm.transform.SetRotation(-50);
-    EXPECT_NEAR(arm.transform.localRotation, 50, 1e-4);
+    EXPECT_NEAR(arm.transform.localRotation(), 50, 1e-4);
     EXPECT_NEAR(arm.transform.rotation(), -50, 1e-4);
 }
 

@@ -25,7 +25,7 @@ struct PhysicsTest : ::testing::Test {
     Object& Box(const std::string& tag, Vec2 at, bool trigger, Object* parent = nullptr) {
         Object& o = engine.scene.CreateObject(tag, parent);
         o.tag = tag;
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         o.AddComponent<Collider2D>().isTrigger = trigger;
         return o;
     }
@@ -46,7 +46,7 @@ TEST_F(PhysicsTest, MoveRotationTakesEffectAtTheNextStepAndTheLastRequestWins) {
 TEST_F(PhysicsTest, BodiesAndTransformsFollowEachOtherWhicheverMovesAndStayPutWhenNeitherDoes) {
     // Under a parent, so the copy back goes through the parent's matrix.
     Object& holder = engine.scene.CreateObject("holder");
-    holder.transform.localPosition = {2, 1, 0};
+    holder.transform.SetLocalPosition({2, 1, 0});
     Object& o = engine.scene.CreateObject("mover", &holder);
     auto& rb = o.AddComponent<Rigidbody2D>();
     rb.gravityScale = 0;
@@ -55,7 +55,7 @@ TEST_F(PhysicsTest, BodiesAndTransformsFollowEachOtherWhicheverMovesAndStayPutWh
     EXPECT_FLOAT_EQ(at().x, 2);
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_FLOAT_EQ(at().x, 2) << "nothing moved: nothing moves";
-    o.transform.localPosition.x = 1;
+    o.transform.SetLocalX(1);
     Frame();
     EXPECT_FLOAT_EQ(at().x, 3) << "the transform moved: the body follows";
     rb.SetVelocity({60, 0});
@@ -64,10 +64,10 @@ TEST_F(PhysicsTest, BodiesAndTransformsFollowEachOtherWhicheverMovesAndStayPutWh
     rb.SetVelocity({0, 0});
     Frame();
     EXPECT_NEAR(o.transform.position().x, 4, 1e-4);
-    o.transform.localPosition.x = 1;  // where it was two steps ago
+    o.transform.SetLocalX(1);  // where it was two steps ago
     Frame();
     EXPECT_FLOAT_EQ(at().x, 3) << "moved back: the body goes back too";
-    holder.transform.localPosition.y = 5;
+    holder.transform.SetLocalY(5);
     Frame();
     EXPECT_FLOAT_EQ(at().y, 5) << "the parent moved";
     rb.MovePosition({-1, 5});
@@ -96,10 +96,10 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenBodiesThatBox2dIgnores)
     Object& monster = Box("Monster", {5, 0}, false);
     Frame();
     EXPECT_TRUE(c.seen.empty());
-    monster.transform.localPosition = {0.5f, 0, 0};
+    monster.transform.SetLocalPosition({0.5f, 0, 0});
     Frame();
     Frame();
-    monster.transform.localPosition = {5, 0, 0};
+    monster.transform.SetLocalPosition({5, 0, 0});
     Frame();
     EXPECT_EQ(c.seen, (std::vector<std::string>{"enter Monster", "stay Monster", "exit Monster"}));
 }

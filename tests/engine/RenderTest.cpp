@@ -86,7 +86,7 @@ struct RenderTest : ::testing::Test {
 
     SpriteRenderer& Sprite(const std::string& sprite, Vec2 at, Object* parent = nullptr) {
         auto& o = engine.scene.CreateObject(sprite, parent);
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& sr = o.AddComponent<SpriteRenderer>();
         sr.sprite = sprite;
         return sr;
@@ -152,18 +152,18 @@ TEST_F(RenderTest, SpritesArePlacedTurnedAndMirroredWhereTheCameraPutsThem) {
     const std::vector<PlacementCase> cases = {
         {"plain", [](RenderTest&, SpriteRenderer&) {}, {{815, 260, kRed}, {865, 260, kBlue}, {760, 260, kBlack}, {840, 200, kBlack}}},
         {"flipX", [](RenderTest&, SpriteRenderer& s) { s.flipX = true; }, {{815, 260, kBlue}, {865, 260, kRed}}},
-        {"negative x scale", [](RenderTest&, SpriteRenderer& s) { s.object().transform.localScale = {-1, 1}; },
+        {"negative x scale", [](RenderTest&, SpriteRenderer& s) { s.object().transform.SetLocalScale({-1, 1}); },
          {{815, 260, kBlue}, {865, 260, kRed}}},
-        {"turned a quarter counter-clockwise", [](RenderTest&, SpriteRenderer& s) { s.object().transform.localRotation = 90; },
+        {"turned a quarter counter-clockwise", [](RenderTest&, SpriteRenderer& s) { s.object().transform.SetLocalRotation(90); },
          {{840, 235, kBlue}, {840, 285, kRed}}},
         {"flipX and turned", [](RenderTest&, SpriteRenderer& s) {
              s.flipX = true;
-             s.object().transform.localRotation = 90;
+             s.object().transform.SetLocalRotation(90);
          },
          {{840, 235, kRed}, {840, 285, kBlue}}},
-        {"scaled twice as wide", [](RenderTest&, SpriteRenderer& s) { s.object().transform.localScale = {2, 1}; },
+        {"scaled twice as wide", [](RenderTest&, SpriteRenderer& s) { s.object().transform.SetLocalScale({2, 1}); },
          {{760, 260, kRed}, {920, 260, kBlue}, {840, 200, kBlack}}},
-        {"camera moved right", [](RenderTest& t, SpriteRenderer&) { t.camera->object().transform.localPosition = {1, 0, 0}; },
+        {"camera moved right", [](RenderTest& t, SpriteRenderer&) { t.camera->object().transform.SetLocalPosition({1, 0, 0}); },
          {{715, 260, kRed}, {765, 260, kBlue}, {840, 260, kBlack}}},
         {"pivot at bottom-left", [](RenderTest&, SpriteRenderer& s) { s.pivot = {0, 0}; },
          {{865, 215, kRed}, {915, 215, kBlue}, {815, 260, kBlack}}},
@@ -174,10 +174,10 @@ TEST_F(RenderTest, SpritesArePlacedTurnedAndMirroredWhereTheCameraPutsThem) {
          {{815, 215, kRed}, {765, 215, kBlue}, {865, 215, kBlack}}},
         {"child of a turned parent", [](RenderTest& t, SpriteRenderer& s) {
              auto& parent = t.engine.scene.CreateObject("Parent");
-             parent.transform.localPosition = {2, 0, 0};
-             parent.transform.localRotation = 90;
+             parent.transform.SetLocalPosition({2, 0, 0});
+             parent.transform.SetLocalRotation(90);
              s.object().SetParent(&parent);
-             s.object().transform.localPosition = {1, 0, 0};  // world (2, 1), turned with the parent
+             s.object().transform.SetLocalPosition({1, 0, 0});  // world (2, 1), turned with the parent
          },
          {{840, 235, kBlue}, {840, 285, kRed}}},
         {"hidden", [](RenderTest&, SpriteRenderer& s) { s.object().SetActive(false); }, {{815, 260, kBlack}, {865, 260, kBlack}}},
@@ -207,7 +207,7 @@ TEST_F(RenderTest, VerticalMirrorAndHalfTurnShowTheRightSideUp) {
         camera->background = Color::Hex(0x000000);
         auto& s = Sprite("topred", {0, 0});
         s.flipY = c.flipY;
-        s.object().transform.localRotation = c.rotation;
+        s.object().transform.SetLocalRotation(c.rotation);
         ExpectPixels(Frame(), {{640, 335, c.top}, {640, 385, c.bottom}}, c.name);
     }
 }
@@ -349,7 +349,7 @@ TEST_F(RenderTest, LabelsOffAnyCanvasFloatOverTheWorldAtTheirObject) {
     ASSERT_TRUE(renderer->SetFont(kFont));
     Sprite("green", {-3, 0});
     auto& o = engine.scene.CreateObject("Damage");
-    o.transform.localPosition = {2, 1, 0};
+    o.transform.SetLocalPosition({2, 1, 0});
     auto& l = o.AddComponent<Label>();
     l.text = "-12";
     l.color = {1, 0, 0, 1};

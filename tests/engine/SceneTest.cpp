@@ -83,10 +83,10 @@ TEST_F(SceneTest, ACopyOfATemplateFindsItsOwnPartsAndTheTemplateStaysOutOfPlay) 
 
 TEST_F(SceneTest, ChildrenFollowTheirParentsTransform) {
     Object& platform = engine.scene.CreateObject("platform");
-    platform.transform.localPosition = {0, -2, 0};
+    platform.transform.SetLocalPosition({0, -2, 0});
     Object& house = engine.scene.CreateObject("house", &platform);
-    house.transform.localPosition = {2, 0, 0};
-    platform.transform.localRotation = 90;
+    house.transform.SetLocalPosition({2, 0, 0});
+    platform.transform.SetLocalRotation(90);
     Vec2 p = house.transform.position();
     EXPECT_NEAR(p.x, 0, 1e-5);
     EXPECT_NEAR(p.y, 0, 1e-5);

@@ -21,7 +21,7 @@ struct TriggerContacts : TriggerWorld {
     Object& Make(const std::string& tag, Vec2 at, bool trigger, Carrier carrier = Carrier::Follower, Object* parent = nullptr) {
         Object& o = engine.scene.CreateObject(tag, parent);
         o.tag = tag;
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         o.AddComponent<Collider2D>().isTrigger = trigger;
         if (carrier != Carrier::Follower) {
             auto& rb = o.AddComponent<Rigidbody2D>();
@@ -49,10 +49,10 @@ TEST_F(TriggerContacts, EveryPairOfCarriersTouchesOnTheFramesTheShapesDo) {
                 Object& mover = Make("Monster", {float(z * 40 + m * 10) + 5, float(moverIsTrigger) * 20}, moverIsTrigger, all[m]);
                 auto& c = Listen(zone);
                 Frame();
-                mover.transform.localPosition.x -= 4.5f;
+                mover.transform.SetLocalX(mover.transform.localPosition().x - (4.5f));
                 Frame();
                 Frame();
-                mover.transform.localPosition.x += 4.5f;
+                mover.transform.SetLocalX(mover.transform.localPosition().x + (4.5f));
                 Frame();
                 Frame();
                 EXPECT_EQ(c.seen, (std::vector<std::string>{std::to_string(frame - 3) + " enter Monster", std::to_string(frame - 2) + " stay Monster",
@@ -73,7 +73,7 @@ TEST_F(TriggerContacts, ASlowApproachEntersOnTheFrameTheCirclesMeet) {
     int entered = 0, left = 0;
     for (int k = 1; k <= 80; ++k) {
         float x = k <= 50 ? 1.5f - 0.013f * float(k) : 1.5f - 0.013f * float(100 - k);
-        monster.transform.localPosition.x = x;
+        monster.transform.SetLocalX(x);
         size_t before = c.seen.size();
         Frame();
         for (size_t i = before; i < c.seen.size(); ++i) {
@@ -122,14 +122,14 @@ TEST_F(TriggerContacts, ADeepChildFollowsWhicheverParentMoves) {
     auto& c = Listen(zone);
     Make("Monster", {10, 0}, false);
     Frame();
-    chain[0]->transform.localPosition.x = 10;  // the root
+    chain[0]->transform.SetLocalX(10);  // the root
     Frame();
-    chain[0]->transform.localPosition.x = 0;
+    chain[0]->transform.SetLocalX(0);
     Frame();
-    chain[3]->transform.localPosition.x = 10;  // one in the middle
+    chain[3]->transform.SetLocalX(10);  // one in the middle
     Frame();
-    chain[3]->transform.localScale = {0.01f, 0.01f};  // shrunk away from the monster's edge
-    zone.transform.localPosition.x = 700;             // ...and moved 7 units off in its own units
+    chain[3]->transform.SetLocalScale({0.01f, 0.01f});  // shrunk away from the monster's edge
+    zone.transform.SetLocalX(700);             // ...and moved 7 units off in its own units
     Frame();
     EXPECT_EQ(c.seen, (std::vector<std::string>{"2 enter Monster", "3 exit Monster", "4 enter Monster", "5 exit Monster"}));
 }
@@ -204,8 +204,8 @@ TEST_F(TriggerContacts, ManyMoversOverManyZonesReportWhatTheGeometrySays) {
     for (int step = 0; step < 240; ++step) {
         for (size_t m = 0; m < movers.size(); ++m) {
             float t = float(step) * (0.01f + 0.004f * float(m));
-            movers[m]->transform.localPosition.x = float(m % 5) * 2.5f + 3.f * std::sin(t);
-            movers[m]->transform.localPosition.y = float(m / 5) * 2.5f + 2.f * std::cos(t * 1.3f);
+            movers[m]->transform.SetLocalX(float(m % 5) * 2.5f + 3.f * std::sin(t));
+            movers[m]->transform.SetLocalY(float(m / 5) * 2.5f + 2.f * std::cos(t * 1.3f));
             if (step == 100 + int(m)) movers[m]->SetActive(false);
             if (step == 140 + int(m)) movers[m]->SetActive(true);
         }

@@ -33,7 +33,7 @@ struct TriggerListeners : TriggerWorld {
     Object& Trigger(const std::string& tag, Vec2 at, int layer = 0) {
         Object& o = engine.scene.CreateObject(tag, nullptr);
         o.tag = tag;
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& c = o.AddComponent<Collider2D>();
         c.isTrigger = true;
         c.layer = layer;
@@ -109,7 +109,7 @@ TEST_F(TriggerListeners, IgnoredLayersNeverEnterStayOrExit) {
     auto& h2 = Listen(m2);
     Frame();
     Frame();
-    m2.transform.localPosition.x = 9;
+    m2.transform.SetLocalX(9);
     Frame();
     // Each monster hears the zone, never the other monster.
     EXPECT_EQ(h1.seen, (std::vector<std::string>{At(1, "enter", "Zone"), At(2, "stay", "Zone"), At(3, "stay", "Zone")}));
@@ -146,7 +146,7 @@ TEST_F(TriggerListeners, IgnoredLayersHaveNoSolidContacts) {
     engine.physics.IgnoreLayerCollision(0, 4);
     auto solid = [&](const std::string& name, Vec2 at, Vec2 size, BodyType type, int layer) -> Object& {
         Object& o = engine.scene.CreateObject(name, nullptr);
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& c = o.AddComponent<Collider2D>();
         c.size = size;
         c.layer = layer;

@@ -88,9 +88,9 @@ TEST_F(GoldenRun, TheHashSeesEveryObjectNotOnlyTheDump) {
     for (const auto& obj : game().engine().scene.objects())
         if (!obj->activeInHierarchy() && !obj->isTemplate()) moved = obj.get();
     ASSERT_NE(moved, nullptr);
-    moved->transform.localPosition.x += 0.001f;
+    moved->transform.SetLocalX(moved->transform.localPosition().x + (0.001f));
     EXPECT_NE(Ok("hash"), before);
-    moved->transform.localPosition.x -= 0.001f;
+    moved->transform.SetLocalX(moved->transform.localPosition().x - (0.001f));
     moved->tag = "Moved";
     EXPECT_NE(Ok("hash"), before);
     EXPECT_EQ(Do("hash now"), "error: hash takes nothing");

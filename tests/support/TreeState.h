@@ -10,9 +10,9 @@
 inline std::string TreeState(const engine::Object& o, int depth = 0) {
     const auto& t = o.transform;
     std::string s(size_t(depth) * 2, ' ');
-    s += o.name + " tag=" + o.tag + " active=" + std::to_string(o.activeSelf()) + " pose=" + std::to_string(t.localPosition.x) + "," +
-         std::to_string(t.localPosition.y) + "," + std::to_string(t.localRotation) + "," + std::to_string(t.localScale.x) + "," +
-         std::to_string(t.localScale.y) + "\n";
+    s += o.name + " tag=" + o.tag + " active=" + std::to_string(o.activeSelf()) + " pose=" + std::to_string(t.localPosition().x) + "," +
+         std::to_string(t.localPosition().y) + "," + std::to_string(t.localRotation()) + "," + std::to_string(t.localScale().x) + "," +
+         std::to_string(t.localScale().y) + "\n";
     for (auto& c : o.components()) {
         const engine::reflect::TypeInfo* type = c->Type();
         s += std::string(size_t(depth) * 2 + 2, ' ') + (type ? type->name : "?") + " enabled=" + std::to_string(c->enabled);

@@ -121,7 +121,7 @@ TEST_F(Monster, ASlenderWalksStraightPastWhatItDoesNotTouchIntoAClearingArea) {
     MonsterUnit* m = Put(MonsterType::Slender, false);  // from the left, mirrored: it walks right
     ASSERT_TRUE(m->isFlipped);
     m->MonsterSpeed = 8;
-    m->object().transform.localPosition.y = 3.0f;  // above every building
+    m->object().transform.SetLocalY(3.0f);  // above every building
     const float y = m->object().transform.position().y;
     EXPECT_FALSE(m->isVisible) << "hidden until it leaves its zone";
     engine::Ref<MonsterUnit> ref(m);

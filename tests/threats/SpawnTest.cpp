@@ -45,7 +45,7 @@ TEST_F(Spawn, EveryMonsterStandsOnAPointOfItsKindWithItsSideFromThePointsIndex) 
         engine::Object* point = m->object().parent();
         ASSERT_TRUE(point == points[0].get() || point == points[1].get()) << m->object().name;
         EXPECT_EQ(m->isLeftSide, point == points[1].get());
-        const bool mirrored = m->object().transform.localScale.x < 0;
+        const bool mirrored = m->object().transform.localScale().x < 0;
         EXPECT_EQ(mirrored, m->monsterType == MonsterType::Portal ? m->isLeftSide : !m->isLeftSide) << m->object().name;
     }
 }

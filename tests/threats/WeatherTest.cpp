@@ -25,7 +25,7 @@ struct Weather : ThreatsFixture {
         W()->weatherProfiles = keep;
     }
     float Push() { return LevelController::Instance()->WeatherCoef; }
-    static engine::Vec3 CameraAt() { return CameraController::Instance()->view->transform.localPosition; }
+    static engine::Vec3 CameraAt() { return CameraController::Instance()->view->transform.localPosition(); }
 };
 
 TEST_F(Weather, ThreeProfilesLastTenSixAndFourSecondsEachWithItsOwnLook) {
