@@ -31,6 +31,18 @@ struct SolidsOnly : b2ContactFilter {
 };
 SolidsOnly solidsOnly;
 
+// A fixture's box as Box2D's broad phase has it, or, on a body kept out of it, made from its pose.
+b2AABB BoxOf(const b2Fixture* f) {
+    if (f->GetBody()->IsEnabled()) return f->GetAABB(0);
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    return box;
+}
+
+// A follower body that holds only a trigger: Box2D pairs no sensors, so it is kept switched off,
+// out of Box2D's broad phase, and moving it costs no more than its pose.
+bool Ghost(const b2Body* ownBody, const b2Fixture* fixture) { return ownBody && fixture && fixture->IsSensor(); }
+
 bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
 
 // Where a component stands in the scene's order: its object's creation, then its place on it.
@@ -148,7 +160,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject() ? objec
 
 Vec2 Collider2D::worldCenter() const {
     if (live_.fixture) {
-        b2Vec2 c = live_.fixture->GetAABB(0).GetCenter();
+        b2Vec2 c = BoxOf(live_.fixture).GetCenter();
         return {c.x, c.y};
     }
     return gameObject() ? object().transform.worldMatrix().apply(offset) : offset;
@@ -339,6 +351,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
             Vec2 p = w.apply({0, 0});
             def.position = {p.x, p.y};
             def.angle = w.angleDegrees() * kRad;
+            def.enabled = !c->isTrigger;  // a ghost from the start (Ghost)
             body = l.ownBody = world_->CreateBody(&def);
         }
         b2PolygonShape box;
@@ -414,7 +427,8 @@ void PhysicsWorld::Step(float dt) {
     for (auto* rb : rbs) Settle(rb);
     // Colliders of hidden objects stop touching and stop being found; shown again, they come back.
     for (auto* c : cols)
-        if (c->live_.fixture && !c->live_.fixture->GetBody()->IsEnabled()) switchColliders_.push_back(c);
+        if (c->live_.fixture && !c->live_.fixture->GetBody()->IsEnabled() && !Ghost(c->live_.ownBody, c->live_.fixture))
+            switchColliders_.push_back(c);
     for (auto* rb : rbs)
         if (rb->live_.body && !rb->live_.body->IsEnabled()) switchBodies_.push_back(rb);
     if (!switchColliders_.empty() || !switchBodies_.empty()) SwitchBodies();
@@ -593,7 +607,7 @@ void PhysicsWorld::UpdateProxies() {
     for (auto* c : stepColliders_) {
         auto& l = c->live_;
         if (!l.fixture) continue;
-        const b2AABB& box = l.fixture->GetAABB(0);
+        const b2AABB box = BoxOf(l.fixture);
         const float now[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
         const b2Transform& xf = l.fixture->GetBody()->GetTransform();
         const float pose[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
@@ -664,7 +678,9 @@ void PhysicsWorld::ReportContacts() {
             p.touching = false;
             const b2Fixture* fa = a->live_.fixture;
             const b2Fixture* fb = b->live_.fixture;
-            if (b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0))) {
+            const b2AABB boxA{{a->live_.box[0], a->live_.box[1]}, {a->live_.box[2], a->live_.box[3]}};
+            const b2AABB boxB{{b->live_.box[0], b->live_.box[1]}, {b->live_.box[2], b->live_.box[3]}};
+            if (b2TestOverlap(boxA, boxB)) {
                 const Overlap quick = QuickOverlap(*fa->GetShape(), a->live_.outline, fa->GetBody()->GetTransform(), *fb->GetShape(),
                                                    b->live_.outline, fb->GetBody()->GetTransform());
                 if (quick != Overlap::Unsure) {
