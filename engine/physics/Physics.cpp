@@ -31,6 +31,8 @@ struct SolidsOnly : b2ContactFilter {
 };
 SolidsOnly solidsOnly;
 
+bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
+
 // A fixture's box as Box2D's broad phase has it, or, on a body kept out of it, made from its pose.
 b2AABB BoxOf(const b2Fixture* f) {
     if (f->GetBody()->IsEnabled()) return f->GetAABB(0);
@@ -39,11 +41,21 @@ b2AABB BoxOf(const b2Fixture* f) {
     return box;
 }
 
-// A follower body that holds only a trigger: Box2D pairs no sensors, so it is kept switched off,
-// out of Box2D's broad phase, and moving it costs no more than its pose.
-bool Ghost(const b2Body* ownBody, const b2Fixture* fixture) { return ownBody && fixture && fixture->IsSensor(); }
+// A body Box2D has nothing to do for: not falling, not moving by a velocity, and holding only
+// triggers, which it never pairs. It is kept switched off, out of Box2D's broad phase, so that
+// moving it costs no more than its pose; it comes back on once it falls, moves or holds a solid.
+bool KeptOut(const b2Body* b) {
+    if (b->GetType() == b2_dynamicBody || b->GetAngularVelocity() != 0) return false;
+    const b2Vec2 v = b->GetLinearVelocity();
+    if (v.x != 0 || v.y != 0) return false;
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor()) return false;
+    return true;
+}
 
-bool Usable(const Object* o) { return o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy(); }
+// Whether a body should be on in Box2D: its object in play, and something for Box2D to do.
+bool WantsOn(const b2Body* b, const Object* o) { return Usable(o) && !KeptOut(b); }
+
 
 // Where a component stands in the scene's order: its object's creation, then its place on it.
 bool SceneOrder(const Component* a, const Component* b) {
@@ -351,7 +363,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
             Vec2 p = w.apply({0, 0});
             def.position = {p.x, p.y};
             def.angle = w.angleDegrees() * kRad;
-            def.enabled = !c->isTrigger;  // a ghost from the start (Ghost)
+            def.enabled = !c->isTrigger;  // kept out from the start (KeptOut)
             body = l.ownBody = world_->CreateBody(&def);
         }
         b2PolygonShape box;
@@ -427,10 +439,9 @@ void PhysicsWorld::Step(float dt) {
     for (auto* rb : rbs) Settle(rb);
     // Colliders of hidden objects stop touching and stop being found; shown again, they come back.
     for (auto* c : cols)
-        if (c->live_.fixture && !c->live_.fixture->GetBody()->IsEnabled() && !Ghost(c->live_.ownBody, c->live_.fixture))
-            switchColliders_.push_back(c);
+        if (c->live_.fixture && c->live_.fixture->GetBody()->IsEnabled() == KeptOut(c->live_.fixture->GetBody())) switchColliders_.push_back(c);
     for (auto* rb : rbs)
-        if (rb->live_.body && !rb->live_.body->IsEnabled()) switchBodies_.push_back(rb);
+        if (rb->live_.body && rb->live_.body->IsEnabled() == KeptOut(rb->live_.body)) switchBodies_.push_back(rb);
     if (!switchColliders_.empty() || !switchBodies_.empty()) SwitchBodies();
 
     world_->SetGravity({gravity.x, gravity.y});
@@ -508,13 +519,13 @@ void PhysicsWorld::SwitchBodies() {
               [](const Collider2D* x, const Collider2D* y) { return x->live_.serial < y->live_.serial; });
     for (auto* c : switchColliders_) {
         b2Body* b = c->live_.fixture->GetBody();
-        bool on = Usable(c->gameObject());
+        bool on = WantsOn(b, c->gameObject());
         if (b->IsEnabled() != on) b->SetEnabled(on);
     }
     std::sort(switchBodies_.begin(), switchBodies_.end(),
               [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->live_.bodySerial < y->live_.bodySerial; });
     for (auto* rb : switchBodies_) {
-        bool on = Usable(rb->gameObject());
+        bool on = WantsOn(rb->live_.body, rb->gameObject());
         if (rb->live_.body->IsEnabled() != on) rb->live_.body->SetEnabled(on);
     }
 }
@@ -607,10 +618,19 @@ void PhysicsWorld::UpdateProxies() {
     for (auto* c : stepColliders_) {
         auto& l = c->live_;
         if (!l.fixture) continue;
-        const b2AABB box = BoxOf(l.fixture);
-        const float now[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
         const b2Transform& xf = l.fixture->GetBody()->GetTransform();
         const float pose[4] = {xf.p.x, xf.p.y, xf.q.s, xf.q.c};
+        // A body kept out of Box2D has its box from its pose alone: the same pose, the same box.
+        const bool fromPose = !l.fixture->GetBody()->IsEnabled();
+        float now[4];
+        if (fromPose && l.boxFromPose && l.proxy >= 0 && l.placed == l.fixture && std::memcmp(pose, l.pose, sizeof pose) == 0) {
+            std::memcpy(now, l.box, sizeof now);
+        } else {
+            const b2AABB made = BoxOf(l.fixture);
+            now[0] = made.lowerBound.x, now[1] = made.lowerBound.y, now[2] = made.upperBound.x, now[3] = made.upperBound.y;
+        }
+        l.boxFromPose = fromPose;
+        const b2AABB box{{now[0], now[1]}, {now[2], now[3]}};
         const bool hears = c->object().hearsTriggers();
         // Being a trigger, being heard or its layers changing changes which pairs it has.
         bool look = l.proxyTrigger != c->isTrigger || l.proxyHears != hears || l.proxyLayer != LayerOf(c) || l.proxyMatrix != matrix_;
