@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kRad = 3.14159265358979323846f / 180.f;
 constexpr float kMinMass = 1e-4f;
+constexpr float kTreeMargin = 0.2f;  // world units around a box in the trigger broad phase
 
 b2BodyType ToBox2d(BodyType t) {
     return t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Static ? b2_staticBody : b2_kinematicBody;
@@ -640,14 +641,17 @@ void PhysicsWorld::UpdateProxies() {
             l.placed = l.fixture;
             std::memcpy(l.pose, pose, sizeof pose);
         }
+        // Boxes go into the tree with a margin of their own: a walker stays inside its box for a
+        // good many steps before it is put back and looks for new neighbours.
+        const b2AABB roomy{{now[0] - kTreeMargin, now[1] - kTreeMargin}, {now[2] + kTreeMargin, now[3] + kTreeMargin}};
         if (l.proxy < 0) {
-            l.proxy = tree_->CreateProxy(box, c);
+            l.proxy = tree_->CreateProxy(roomy, c);
             l.treeSlot = uint32_t(inTree_.size());
             inTree_.push_back(c);
             look = true;
-        } else if (std::memcmp(now, l.box, sizeof now) != 0) {
+        } else if (std::memcmp(now, l.box, sizeof now) != 0 && !tree_->GetFatAABB(l.proxy).Contains(box)) {
             b2Vec2 shift{(now[0] + now[2] - l.box[0] - l.box[2]) * 0.5f, (now[1] + now[3] - l.box[1] - l.box[3]) * 0.5f};
-            look = tree_->MoveProxy(l.proxy, box, shift) || look;
+            look = tree_->MoveProxy(l.proxy, roomy, shift) || look;
         }
         std::memcpy(l.box, now, sizeof now);
         l.proxyTrigger = c->isTrigger;
@@ -668,6 +672,7 @@ void PhysicsWorld::UpdateProxies() {
         }
     } near{*this};
     for (auto* c : moved_) {
+        c->live_.looked = stamp_;
         near.self = c;
         tree_->Query(&near, tree_->GetFatAABB(c->live_.proxy));
     }
@@ -688,7 +693,11 @@ void PhysicsWorld::ReportContacts() {
         Collider2D* a = p.a;
         Collider2D* b = p.b;
         if (!a) continue;
-        if ((!a->isTrigger && !b->isTrigger) || !Tracks(a, b) || !b2TestOverlap(tree_->GetFatAABB(a->live_.proxy), tree_->GetFatAABB(b->live_.proxy))) {
+        // A pair can only end by one of them being put back in the tree or changing what it hears,
+        // being a trigger or its layer, and each of those makes it look for neighbours this step.
+        const bool looked = a->live_.looked == stamp_ || b->live_.looked == stamp_;
+        if (looked && ((!a->isTrigger && !b->isTrigger) || !Tracks(a, b) ||
+                       !b2TestOverlap(tree_->GetFatAABB(a->live_.proxy), tree_->GetFatAABB(b->live_.proxy)))) {
             RemovePair(k);
             continue;
         }
