@@ -39,15 +39,25 @@ Object::~Object() {
     components_.clear();
 }
 
+namespace {
+uint64_t hierarchyVersion = 1;
+}
+
+void Object::HierarchyChanged() { ++hierarchyVersion; }
+
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (activeFor_ == hierarchyVersion) return activeKept_;
+    bool active = true;
+    for (const Object* o = this; o && active; o = o->parent_) active = o->active_;
+    activeKept_ = active;
+    activeFor_ = hierarchyVersion;
+    return active;
 }
 
 void Object::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    HierarchyChanged();
     SyncHooksDown();
 }
 
@@ -80,6 +90,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     transform.Reparented();
+    HierarchyChanged();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         Affine local = parent_ ? parent_->transform.worldMatrix().inverse() * world : world;

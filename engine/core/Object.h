@@ -162,6 +162,11 @@ private:
     Scene* scene_;
     uint64_t id_ = 0;
     bool active_ = true;
+    // activeInHierarchy() as last worked out, and the hierarchy's version it was worked out for.
+    mutable bool activeKept_ = false;
+    mutable uint64_t activeFor_ = 0;
+    // Every showing, hiding or re-parenting anywhere makes a new version of the hierarchy.
+    static void HierarchyChanged();
     bool template_ = false;
     bool destroyPending_ = false;
     bool ticks_ = false;  // on the scene's list of objects the frame visits

@@ -56,6 +56,7 @@ void Scene::CopyTree(const Object& src, Object& dst, CopyLog& log, SpareCopy* sp
     log.objects.push_back({&src, &dst});
     dst.tag = src.tag;
     dst.active_ = src.active_;
+    Object::HierarchyChanged();
     dst.transform.SetLocalPose(src.transform);
     dst.children_.reserve(src.children_.size());
     dst.components_.reserve(src.components_.size());
@@ -142,10 +143,12 @@ void Scene::DestroyNow(Object* o) {
     for (Object* ch : o->children_) {
         ch->parent_ = nullptr;
         ch->transform.Reparented();
+        Object::HierarchyChanged();
     }
     o->children_.clear();
     o->parent_ = nullptr;
     o->transform.Reparented();
+    Object::HierarchyChanged();
 }
 
 void Scene::FlushDestroyed() {

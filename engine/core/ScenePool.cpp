@@ -232,12 +232,13 @@ Object& Scene::Revive(std::unique_ptr<Object> node, const std::string& name, Obj
     o.from_ = nullptr;
     o.retireTo_ = nullptr;
     o.transform.made_ = false;
-    o.transform.Reparented();
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
         o.template_ = parent->template_;
     }
+    o.transform.Reparented();
+    Object::HierarchyChanged();
     return o;
 }
 
