@@ -2,7 +2,21 @@
 
 #include <vector>
 
-BoxTwin::BoxTwin() : world_(b2Vec2{0, -9.81f}) {}
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+
+BoxTwin::BoxTwin(Kind kind) : kind_(kind), world_(b2Vec2{0, -9.81f}) {}
+
+bool BoxTwin::On(b2Body* from) const {
+    if (kind_ == Kind::AsTheGame || from->IsEnabled()) return from->IsEnabled();
+    // Switched off by the game: on all the same unless it is off because its object is out of play.
+    for (b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
+        const auto* c = reinterpret_cast<const engine::Collider2D*>(f->GetUserData().pointer);
+        const engine::Object* o = c ? c->gameObject() : nullptr;
+        if (o && !o->isTemplate() && !o->isDestroyed() && o->activeInHierarchy()) return true;
+    }
+    return false;
+}
 
 uintptr_t BoxTwin::FirstFixture(b2Body* b) {
     b2Fixture* f = b->GetFixtureList();
@@ -22,7 +36,7 @@ b2Body* BoxTwin::Make(b2Body* from) {
     def.fixedRotation = from->IsFixedRotation();
     def.bullet = from->IsBullet();
     def.awake = from->IsAwake();
-    def.enabled = from->IsEnabled();
+    def.enabled = On(from);
     def.allowSleep = from->IsSleepingAllowed();
     b2Body* to = world_.CreateBody(&def);
     for (b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
@@ -44,7 +58,7 @@ b2Body* BoxTwin::Make(b2Body* from) {
 void BoxTwin::Sync(b2World& source) {
     world_.SetGravity(source.GetGravity());
     // The same pairing rules as the game's world: the twin meets what it meets.
-    world_.SetContactFilter(source.GetContactManager().m_contactFilter);
+    if (kind_ == Kind::AsTheGame) world_.SetContactFilter(source.GetContactManager().m_contactFilter);
     ++sync_;
     for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
         int fixtures = 0;
@@ -69,7 +83,7 @@ void BoxTwin::Sync(b2World& source) {
                 t->SetMassData(&md);
             }
         }
-        if (t->IsEnabled() != b->IsEnabled()) t->SetEnabled(b->IsEnabled());
+        if (t->IsEnabled() != On(b)) t->SetEnabled(On(b));
         // Layers are applied to fixtures after they are made: the twin meets what the game's world meets.
         for (b2Fixture *f = b->GetFixtureList(), *g = t->GetFixtureList(); f && g; f = f->GetNext(), g = g->GetNext()) {
             const b2Filter &want = f->GetFilterData(), &have = g->GetFilterData();
@@ -81,7 +95,8 @@ void BoxTwin::Sync(b2World& source) {
         if (t->GetType() != b2_staticBody) {
             t->SetLinearVelocity(b->GetLinearVelocity());
             t->SetAngularVelocity(b->GetAngularVelocity());
-            t->SetAwake(b->IsAwake());
+            // A body the game keeps switched off never sleeps there: left to itself, Box2D decides.
+            if (b->IsEnabled()) t->SetAwake(b->IsAwake());
         }
     }
     for (auto it = copies_.begin(); it != copies_.end();) {

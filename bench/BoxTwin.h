@@ -8,7 +8,11 @@
 
 class BoxTwin {
 public:
-    BoxTwin();
+    // As the game has it: the game's pairing rules and which bodies are on. Plain: Box2D left to
+    // itself, every body whose object is in play on and Box2D's own pairing (sensors included), as
+    // a world holding the same bodies would be stepped without the game's knowledge of them.
+    enum class Kind { AsTheGame, Plain };
+    explicit BoxTwin(Kind kind = Kind::AsTheGame);
     // Makes the twin hold what `source` holds now: a copy for each new body, poses, velocities,
     // type, gravity scale and enabled state for the others, and no copy of a body that went.
     void Sync(b2World& source);
@@ -26,6 +30,8 @@ private:
     };
     static uintptr_t FirstFixture(b2Body* b);
     b2Body* Make(b2Body* from);
+    bool On(b2Body* from) const;
+    Kind kind_;
     b2World world_;
     std::unordered_map<b2Body*, Copy> copies_;
     uint64_t sync_ = 0;

@@ -174,18 +174,36 @@ void Report(benchmark::State& state, const char* when, const Census& c) {
     state.counters[at + "_storm"] = c.storm;
 }
 
+// One reference step, timed: copies of the game's bodies in a world of their own.
+struct Reference {
+    explicit Reference(BoxTwin::Kind kind) : twin(kind) {}
+    void Step(b2World& world) {
+        twin.Sync(world);
+        const auto t0 = Clock::now();
+        twin.Step(Game::kFrame);
+        us.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e6);
+        contacts += twin.contacts();
+    }
+    BoxTwin twin;
+    std::vector<double> us;
+    double contacts = 0;
+};
+
 void BusyFrame(benchmark::State& state) {
     BusyScene scene(int(state.range(0)));
-    BoxTwin twin;
-    twin.Sync(scene.game().engine().physics.world());
+    // Box2D alone with the same bodies (every body in play on, Box2D's own pairing): the reference.
+    // And the same bodies as the game gives them to Box2D: Box2D's part of the game's frame.
+    Reference alone(BoxTwin::Kind::Plain), configured(BoxTwin::Kind::AsTheGame);
+    alone.twin.Sync(scene.game().engine().physics.world());
+    configured.twin.Sync(scene.game().engine().physics.world());
     Report(state, "start", Count());
     const int towers = int(DefenceManager::Instance()->turets.size());
-    std::vector<double> frameUs, boxUs;
+    std::vector<double> frameUs;
     // The frame's phases (the engine's frame profile, on for every timed frame: a few clock
     // readings, counted in the frame's own figure).
     std::vector<double> behavioursUs, layerUs, gameBoxUs;
     int stopped = 0;
-    double bolts = 0, bodies = 0, contacts = 0, twinContacts = 0;
+    double bolts = 0, bodies = 0, contacts = 0;
     double trackedPairs = 0, touchingPairs = 0;  // the engine's trigger pairs: kept, and touching
     uint64_t allocs = 0;
     for (auto _ : state) {
@@ -213,14 +231,11 @@ void BusyFrame(benchmark::State& state) {
         gameBoxUs.push_back(profile.box2d * 1e6);
         allocs += made;
         b2World& world = scene.game().engine().physics.world();  // a restart makes a new game
-        twin.Sync(world);
-        auto b0 = Clock::now();
-        twin.Step(Game::kFrame);
-        boxUs.push_back(std::chrono::duration<double>(Clock::now() - b0).count() * 1e6);
+        alone.Step(world);
+        configured.Step(world);
         bolts += Count().bolts;
-        bodies += twin.bodies();
+        bodies += alone.twin.bodies();
         contacts += world.GetContactCount();
-        twinContacts += twin.contacts();
         trackedPairs += double(scene.game().engine().physics.trackedPairs());
         touchingPairs += double(scene.game().engine().physics.touchingPairs());
     }
@@ -229,9 +244,10 @@ void BusyFrame(benchmark::State& state) {
     state.counters["towers"] = towers;
     state.counters["mean_bolts"] = bolts / n;
     state.counters["bodies"] = bodies / n;
-    // Box2D's own contacts (pairs with a dynamic body) in the game's world and in the twin: the same scene.
+    // Box2D's own contacts in the game's world (it pairs only solids) and in Box2D alone (sensors
+    // with a dynamic body too).
     state.counters["box2d_contacts"] = contacts / n;
-    state.counters["twin_contacts"] = twinContacts / n;
+    state.counters["twin_contacts"] = alone.contacts / n;
     state.counters["tracked_pairs"] = trackedPairs / n;
     state.counters["touching_pairs"] = touchingPairs / n;
     state.counters["refilled"] = scene.refilled;
@@ -240,16 +256,18 @@ void BusyFrame(benchmark::State& state) {
     state.counters["stopped_frames"] = stopped;
     state.counters["allocs_per_frame"] = double(allocs) / n;
     const double fp50 = Percentile(frameUs, 50), fp99 = Percentile(frameUs, 99);
-    const double bp50 = Percentile(boxUs, 50), bp99 = Percentile(boxUs, 99);
+    const double bp50 = Percentile(alone.us, 50), bp99 = Percentile(alone.us, 99);
     state.counters["frame_p50_us"] = fp50;
     state.counters["frame_p99_us"] = fp99;
     state.counters["box2d_p50_us"] = bp50;
     state.counters["box2d_p99_us"] = bp99;
     state.counters["ratio"] = bp50 > 0 ? fp50 / bp50 : 0;
     state.counters["frames_per_s"] = fp50 > 0 ? 1e6 / fp50 : 0;
-    // What the frame is made of, against the same Box2D-only step: the behaviours and routines
-    // alone, the physics layer around Box2D (poses, trigger pairs and their hooks), Box2D's own
-    // step in the game's world.
+    const double cp50 = Percentile(configured.us, 50);
+    state.counters["configured_box2d_p50_us"] = cp50;
+    state.counters["configured_ratio"] = cp50 > 0 ? fp50 / cp50 : 0;
+    // What the frame is made of, against Box2D alone: the behaviours and routines, the physics
+    // layer around Box2D (poses, trigger pairs and their hooks), Box2D's own step in the game.
     const double behaviours = Percentile(behavioursUs, 50), layer = Percentile(layerUs, 50), gameBox = Percentile(gameBoxUs, 50);
     state.counters["behaviours_p50_us"] = behaviours;
     state.counters["physics_layer_p50_us"] = layer;
