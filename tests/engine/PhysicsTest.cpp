@@ -1,5 +1,6 @@
 // The physics the game leans on: turning a body at the next step, triggers between any two
 // colliders, the point query of a touch.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,6 +103,91 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenBodiesThatBox2dIgnores)
     monster.transform.SetLocalPosition({5, 0, 0});
     Frame();
     EXPECT_EQ(c.seen, (std::vector<std::string>{"enter Monster", "stay Monster", "exit Monster"}));
+}
+
+// Box2D is given only what it can do something with: a body at rest holding only triggers stays out
+// of its broad phase, and comes in once it falls, moves by a velocity or holds a solid. Its
+// triggers are heard all the same, and a solid still stops what falls on it.
+TEST_F(PhysicsTest, BodiesAtRestWithOnlyTriggersAreLeftOutOfBox2dAndComeBackWhenTheyMove) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        int body;  // -1: none of its own (a follower), else a BodyType
+        bool push;
+        bool on;
+    };
+    const Case cases[] = {
+        {"a follower trigger", true, -1, false, false},
+        {"a follower solid", false, -1, false, true},
+        {"a kinematic trigger at rest", true, int(BodyType::Kinematic), false, false},
+        {"a kinematic trigger given a velocity", true, int(BodyType::Kinematic), true, true},
+        {"a static trigger", true, int(BodyType::Static), false, false},
+        {"a dynamic trigger", true, int(BodyType::Dynamic), false, true},
+        {"a kinematic solid", false, int(BodyType::Kinematic), false, true},
+    };
+    struct Made {
+        Object* o;
+        Rigidbody2D* rb;
+        Collider2D* collider;
+        Contacts* heard;
+    };
+    std::vector<Made> made;
+    float x = 0;
+    for (const Case& c : cases) {  // side by side, far apart
+        Object& o = engine.scene.CreateObject(c.name);
+        o.transform.SetLocalPosition({x, 0, 0});
+        Rigidbody2D* rb = nullptr;
+        if (c.body >= 0) {
+            rb = &o.AddComponent<Rigidbody2D>();
+            rb->bodyType = BodyType(c.body);
+            rb->gravityScale = 0;
+        }
+        auto& collider = o.AddComponent<Collider2D>();
+        collider.isTrigger = c.trigger;
+        auto& heard = o.AddComponent<Contacts>();
+        Object& other = engine.scene.CreateObject("Other");
+        other.tag = "Other";
+        other.transform.SetLocalPosition({x + 0.5f, 0, 0});
+        other.AddComponent<Collider2D>().isTrigger = true;
+        made.push_back({&o, rb, &collider, &heard});
+        x += 10;
+    }
+    Frame();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (cases[i].push) made[i].rb->SetVelocity({1, 0});
+    Frame();
+    for (size_t i = 0; i < made.size(); ++i) {
+        const Case& c = cases[i];
+        b2Body* body = nullptr;  // the one holding its fixture, its own or a follower
+        for (b2Body* b = engine.physics.world().GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                if (f->GetUserData().pointer == reinterpret_cast<uintptr_t>(made[i].collider)) body = b;
+        ASSERT_NE(body, nullptr) << c.name;
+        EXPECT_EQ(body->IsEnabled(), c.on) << c.name;
+        ASSERT_FALSE(made[i].heard->seen.empty()) << c.name;
+        EXPECT_EQ(made[i].heard->seen.front(), "enter Other") << c.name;
+        if (c.push) {
+            EXPECT_GT(made[i].o->transform.position().x, 10.f * float(i)) << c.name << ": it moved";
+        }
+    }
+
+    // A trigger at rest that starts to fall comes in: it falls, through the floor it hears; a solid
+    // that falls stands on it.
+    Object& floor = Box("Floor", {-50, -2}, false);
+    floor.GetComponent<Collider2D>()->size = {10, 1};
+    Object& ghost = Box("Ghost", {-51, 0}, true);
+    auto& fallingGhost = ghost.AddComponent<Rigidbody2D>();
+    auto& ghostHeard = ghost.AddComponent<Contacts>();
+    Object& crate = Box("Crate", {-49, 0}, false);
+    auto& fallingCrate = crate.AddComponent<Rigidbody2D>();
+    Frame();
+    fallingGhost.SetBodyType(BodyType::Dynamic);
+    fallingCrate.SetBodyType(BodyType::Dynamic);
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_LT(ghost.transform.position().y, -3.f) << "it fell through";
+    ASSERT_FALSE(ghostHeard.seen.empty());
+    EXPECT_EQ(ghostHeard.seen.front(), "enter Floor");
+    EXPECT_NEAR(crate.transform.position().y, -1, 0.1f) << "it fell and stood on the floor";
 }
 
 TEST_F(PhysicsTest, ACollidersOnATurningParentFollowIt) {
