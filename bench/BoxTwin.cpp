@@ -18,6 +18,15 @@ bool BoxTwin::On(b2Body* from) const {
     return false;
 }
 
+bool BoxTwin::MadeDynamic(b2Body* from) const {
+    if (kind_ != Kind::Sensing || from->GetType() != b2_kinematicBody) return false;
+    for (b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
+        const auto* c = reinterpret_cast<const engine::Collider2D*>(f->GetUserData().pointer);
+        if (f->IsSensor() && c && c->gameObject() && c->gameObject()->hearsTriggers()) return true;
+    }
+    return false;
+}
+
 uintptr_t BoxTwin::FirstFixture(b2Body* b) {
     b2Fixture* f = b->GetFixtureList();
     return f ? f->GetUserData().pointer : 0;
@@ -25,19 +34,19 @@ uintptr_t BoxTwin::FirstFixture(b2Body* b) {
 
 b2Body* BoxTwin::Make(b2Body* from) {
     b2BodyDef def;
-    def.type = from->GetType();
+    def.type = TypeFor(from);
     def.position = from->GetPosition();
     def.angle = from->GetAngle();
     def.linearVelocity = from->GetLinearVelocity();
     def.angularVelocity = from->GetAngularVelocity();
     def.linearDamping = from->GetLinearDamping();
     def.angularDamping = from->GetAngularDamping();
-    def.gravityScale = from->GetGravityScale();
+    def.gravityScale = MadeDynamic(from) ? 0.f : from->GetGravityScale();
     def.fixedRotation = from->IsFixedRotation();
     def.bullet = from->IsBullet();
     def.awake = from->IsAwake();
     def.enabled = On(from);
-    def.allowSleep = from->IsSleepingAllowed();
+    def.allowSleep = from->IsSleepingAllowed() && !MadeDynamic(from);
     b2Body* to = world_.CreateBody(&def);
     for (b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
         b2FixtureDef fd;
@@ -75,8 +84,9 @@ void BoxTwin::Sync(b2World& source) {
         }
         b2Body* t = it->second.body;
         it->second.seen = sync_;
-        if (t->GetType() != b->GetType()) {
-            t->SetType(b->GetType());
+        const b2BodyType type = TypeFor(b);
+        if (t->GetType() != type) {
+            t->SetType(type);
             if (b->GetType() == b2_dynamicBody) {
                 b2MassData md;
                 b->GetMassData(&md);
@@ -89,14 +99,16 @@ void BoxTwin::Sync(b2World& source) {
             const b2Filter &want = f->GetFilterData(), &have = g->GetFilterData();
             if (want.categoryBits != have.categoryBits || want.maskBits != have.maskBits || want.groupIndex != have.groupIndex) g->SetFilterData(want);
         }
-        if (t->GetGravityScale() != b->GetGravityScale()) t->SetGravityScale(b->GetGravityScale());
+        const float gravityScale = MadeDynamic(b) ? 0.f : b->GetGravityScale();
+        if (t->GetGravityScale() != gravityScale) t->SetGravityScale(gravityScale);
         // Moved by the game, or pushed by a force the twin didn't get: it takes the same pose.
         if (!(t->GetPosition() == b->GetPosition()) || t->GetAngle() != b->GetAngle()) t->SetTransform(b->GetPosition(), b->GetAngle());
         if (t->GetType() != b2_staticBody) {
             t->SetLinearVelocity(b->GetLinearVelocity());
             t->SetAngularVelocity(b->GetAngularVelocity());
             // A body the game keeps switched off never sleeps there: left to itself, Box2D decides.
-            if (b->IsEnabled()) t->SetAwake(b->IsAwake());
+            if (MadeDynamic(b)) t->SetAwake(true);
+            else if (b->IsEnabled()) t->SetAwake(b->IsAwake());
         }
     }
     for (auto it = copies_.begin(); it != copies_.end();) {

@@ -11,7 +11,10 @@ public:
     // As the game has it: the game's pairing rules and which bodies are on. Plain: Box2D left to
     // itself, every body whose object is in play on and Box2D's own pairing (sensors included), as
     // a world holding the same bodies would be stepped without the game's knowledge of them.
-    enum class Kind { AsTheGame, Plain };
+    // Sensing: Plain, and Box2D also finding the trigger pairs the game finds itself: a kinematic
+    // body whose object hears triggers is made dynamic (no gravity, never asleep), since Box2D
+    // pairs no two bodies that are not dynamic.
+    enum class Kind { AsTheGame, Plain, Sensing };
     explicit BoxTwin(Kind kind = Kind::AsTheGame);
     // Makes the twin hold what `source` holds now: a copy for each new body, poses, velocities,
     // type, gravity scale and enabled state for the others, and no copy of a body that went.
@@ -31,6 +34,8 @@ private:
     static uintptr_t FirstFixture(b2Body* b);
     b2Body* Make(b2Body* from);
     bool On(b2Body* from) const;
+    bool MadeDynamic(b2Body* from) const;
+    b2BodyType TypeFor(b2Body* from) const { return MadeDynamic(from) ? b2_dynamicBody : from->GetType(); }
     Kind kind_;
     b2World world_;
     std::unordered_map<b2Body*, Copy> copies_;

@@ -193,9 +193,9 @@ void BusyFrame(benchmark::State& state) {
     BusyScene scene(int(state.range(0)));
     // Box2D alone with the same bodies (every body in play on, Box2D's own pairing): the reference.
     // And the same bodies as the game gives them to Box2D: Box2D's part of the game's frame.
-    Reference alone(BoxTwin::Kind::Plain), configured(BoxTwin::Kind::AsTheGame);
-    alone.twin.Sync(scene.game().engine().physics.world());
-    configured.twin.Sync(scene.game().engine().physics.world());
+    // And Box2D finding the trigger pairs too, as the game's physics layer does.
+    Reference alone(BoxTwin::Kind::Plain), configured(BoxTwin::Kind::AsTheGame), sensing(BoxTwin::Kind::Sensing);
+    for (Reference* r : {&alone, &configured, &sensing}) r->twin.Sync(scene.game().engine().physics.world());
     Report(state, "start", Count());
     const int towers = int(DefenceManager::Instance()->turets.size());
     std::vector<double> frameUs;
@@ -233,6 +233,7 @@ void BusyFrame(benchmark::State& state) {
         b2World& world = scene.game().engine().physics.world();  // a restart makes a new game
         alone.Step(world);
         configured.Step(world);
+        sensing.Step(world);
         bolts += Count().bolts;
         bodies += alone.twin.bodies();
         contacts += world.GetContactCount();
@@ -266,6 +267,10 @@ void BusyFrame(benchmark::State& state) {
     const double cp50 = Percentile(configured.us, 50);
     state.counters["configured_box2d_p50_us"] = cp50;
     state.counters["configured_ratio"] = cp50 > 0 ? fp50 / cp50 : 0;
+    const double sp50 = Percentile(sensing.us, 50);
+    state.counters["sensing_box2d_p50_us"] = sp50;
+    state.counters["sensing_contacts"] = sensing.contacts / n;
+    state.counters["sensing_ratio"] = sp50 > 0 ? fp50 / sp50 : 0;
     // What the frame is made of, against Box2D alone: the behaviours and routines, the physics
     // layer around Box2D (poses, trigger pairs and their hooks), Box2D's own step in the game.
     const double behaviours = Percentile(behavioursUs, 50), layer = Percentile(layerUs, 50), gameBox = Percentile(gameBoxUs, 50);
