@@ -89,8 +89,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     Affine world = transform.worldMatrix();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
-    transform.Reparented();
-    HierarchyChanged();
+    ParentChanged();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         Affine local = parent_ ? parent_->transform.worldMatrix().inverse() * world : world;

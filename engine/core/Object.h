@@ -57,8 +57,7 @@ public:
 private:
     friend class Object;
     friend class Scene;
-    // The local matrix, made again only when the pose it was made from has changed (bit for bit):
-    // the fields are written directly, so the pose itself is what is compared.
+    // The local matrix, made again only after the pose changed (its stamp).
     const Affine& Local() const;
     // A world matrix's angle and inverse, kept for the last matrix asked about (bit for bit), so
     // an object that did not turn pays no atan2 and a parent that did not move no inversion.
@@ -167,6 +166,11 @@ private:
     mutable uint64_t activeFor_ = 0;
     // Every showing, hiding or re-parenting anywhere makes a new version of the hierarchy.
     static void HierarchyChanged();
+    // Its parent pointer was just set: a new world matrix and a new hierarchy.
+    void ParentChanged() {
+        transform.Reparented();
+        HierarchyChanged();
+    }
     bool template_ = false;
     bool destroyPending_ = false;
     bool ticks_ = false;  // on the scene's list of objects the frame visits

@@ -142,13 +142,11 @@ void Scene::DestroyNow(Object* o) {
     if (o->parent_) std::erase(o->parent_->children_, o);
     for (Object* ch : o->children_) {
         ch->parent_ = nullptr;
-        ch->transform.Reparented();
-        Object::HierarchyChanged();
+        ch->ParentChanged();
     }
     o->children_.clear();
     o->parent_ = nullptr;
-    o->transform.Reparented();
-    Object::HierarchyChanged();
+    o->ParentChanged();
 }
 
 void Scene::FlushDestroyed() {

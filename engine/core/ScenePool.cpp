@@ -237,8 +237,7 @@ Object& Scene::Revive(std::unique_ptr<Object> node, const std::string& name, Obj
         parent->children_.push_back(&o);
         o.template_ = parent->template_;
     }
-    o.transform.Reparented();
-    Object::HierarchyChanged();
+    o.ParentChanged();
     return o;
 }
 

@@ -57,7 +57,6 @@ bool KeptOut(const b2Body* b) {
 // Whether a body should be on in Box2D: its object in play, and something for Box2D to do.
 bool WantsOn(const b2Body* b, const Object* o) { return Usable(o) && !KeptOut(b); }
 
-
 // Where a component stands in the scene's order: its object's creation, then its place on it.
 bool SceneOrder(const Component* a, const Component* b) {
     const Object& oa = *a->gameObject();
@@ -269,26 +268,24 @@ void PhysicsWorld::Forget(Rigidbody2D* rb) {
 
 void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
     auto& l = rb->live_;
-    if (!l.body) {
+    // A new body, or a transform changed since the last copy back (else it reads as that left it).
+    if (!l.body || !l.keptChain.Matches(rb->object())) {
         Affine w = rb->object().transform.worldMatrix();
         Vec2 p = w.apply({0, 0});
         float r = w.angleDegrees();
-        b2BodyDef def;
-        def.type = ToBox2d(rb->bodyType);
-        def.position = {p.x, p.y};
-        def.angle = r * kRad;
-        def.gravityScale = rb->gravityScale;
-        l.body = world_->CreateBody(&def);
-        l.syncedPos = p;
-        l.syncedRot = r;
-        l.bodySerial = nextBodySerial_++;
-        l.keptChain.Forget();
-        bodies_.push_back(rb);
-    } else if (!l.keptChain.Matches(rb->object())) {  // else it reads as the last copy back left it
-        Affine w = rb->object().transform.worldMatrix();
-        Vec2 p = w.apply({0, 0});
-        float r = w.angleDegrees();
-        if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f || std::fabs(r - l.syncedRot) > 1e-4f) {
+        if (!l.body) {
+            b2BodyDef def;
+            def.type = ToBox2d(rb->bodyType);
+            def.position = {p.x, p.y};
+            def.angle = r * kRad;
+            def.gravityScale = rb->gravityScale;
+            l.body = world_->CreateBody(&def);
+            l.syncedPos = p;
+            l.syncedRot = r;
+            l.bodySerial = nextBodySerial_++;
+            l.keptChain.Forget();
+            bodies_.push_back(rb);
+        } else if (std::fabs(p.x - l.syncedPos.x) > 1e-5f || std::fabs(p.y - l.syncedPos.y) > 1e-5f || std::fabs(r - l.syncedRot) > 1e-4f) {
             // Moved by game code since the last step: the body follows the transform.
             l.body->SetTransform({p.x, p.y}, r * kRad);
         }
@@ -364,7 +361,6 @@ void PhysicsWorld::Attach(Collider2D* c) {
             Vec2 p = w.apply({0, 0});
             def.position = {p.x, p.y};
             def.angle = w.angleDegrees() * kRad;
-            def.enabled = !c->isTrigger;  // kept out from the start (KeptOut)
             body = l.ownBody = world_->CreateBody(&def);
         }
         b2PolygonShape box;
@@ -463,7 +459,7 @@ void PhysicsWorld::Step(float dt) {
         Transform& t = rb->object().transform;
         t.SetPosition({at.x, at.y});
         t.SetRotation(r);
-        Affine w = rb->object().transform.worldMatrix();
+        Affine w = t.worldMatrix();
         l.syncedPos = w.apply({0, 0});
         l.syncedRot = w.angleDegrees();
         std::memcpy(l.keptBody, body, sizeof body);

@@ -160,8 +160,8 @@ private:
         int proxy = -1;
         uint32_t treeSlot = 0;  // its place in the world's list of colliders in the broad phase
         float box[4] = {0, 0, 0, 0};
-        bool boxFromPose = false;
-        uint64_t looked = 0;  // the step it last looked for neighbours in the tree  // made from its body's pose (a body kept out of Box2D), not Box2D's
+        bool boxFromPose = false;  // made from its body's pose (a body kept out of Box2D), not Box2D's
+        uint64_t looked = 0;       // the step it last looked for neighbours in the tree
         bool proxyTrigger = false;
         bool proxyHears = false;     // whether its object heard triggers when it last looked for pairs
         int proxyLayer = 0;          // and the layer it was on
