@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "content/art/Art.h"
@@ -82,6 +83,9 @@ TEST(MediaDump, WritesEverySpriteAndClip) {
     const char* dir = std::getenv("VELDRAKE_ART_DUMP");
     if (!dir || !*dir) GTEST_SKIP() << "set VELDRAKE_ART_DUMP=<dir> to write the media";
     std::string base(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(base, ec);
+    ASSERT_FALSE(ec) << "cannot make " << base << ": " << ec.message();
     for (const std::string& name : content::SpriteNames()) EXPECT_TRUE(savePng(content::MakeSprite(name), base + "/" + name + ".png")) << name;
     for (const std::string& name : content::ClipNames()) EXPECT_TRUE(saveWav(content::MakeClip(name), base + "/" + name + ".wav")) << name;
     EXPECT_TRUE(savePng(contactSheet(), base + "/contact_sheet.png"));
