@@ -76,37 +76,36 @@ const Catalog& catalog() {
     return c;
 }
 
+const Clip* Find(const std::string& name) {
+    const Catalog& c = catalog();
+    auto it = c.index.find(name);
+    return it == c.index.end() ? nullptr : &c.clips[it->second];
+}
+
 }  // namespace
 
 engine::Pcm MakeClip(const std::string& name) {
-    const Catalog& c = catalog();
-    auto it = c.index.find(name);
-    if (it == c.index.end()) return {};
-    const Clip& clip = c.clips[it->second];
-    if (clip.score) return clip.score().toPcm(Samples(clip));
-    engine::Pcm pcm = clip.make(clip.seconds);
-    pcm.samples.resize(Samples(clip), 0);
+    const Clip* clip = Find(name);
+    if (!clip) return {};
+    if (clip->score) return clip->score().toPcm(Samples(*clip));
+    engine::Pcm pcm = clip->make(clip->seconds);
+    pcm.samples.resize(Samples(*clip), 0);
     return pcm;
 }
 
 bool StreamClip(const std::string& name, engine::MediaSink& sink) {
-    const Catalog& c = catalog();
-    auto it = c.index.find(name);
-    if (it == c.index.end() || !c.clips[it->second].score) return false;
-    const Clip& clip = c.clips[it->second];
-    return clip.score().stream(sink, Samples(clip));
+    const Clip* clip = Find(name);
+    return clip && clip->score && clip->score().stream(sink, Samples(*clip));
 }
 
 bool Streams(const std::string& name) {
-    const Catalog& c = catalog();
-    auto it = c.index.find(name);
-    return it != c.index.end() && c.clips[it->second].score;
+    const Clip* clip = Find(name);
+    return clip && clip->score;
 }
 
 float ClipSeconds(const std::string& name) {
-    const Catalog& c = catalog();
-    auto it = c.index.find(name);
-    return it == c.index.end() ? 0.f : c.clips[it->second].seconds;
+    const Clip* clip = Find(name);
+    return clip ? clip->seconds : 0.f;
 }
 
 const std::vector<std::string>& ClipNames() { return catalog().names; }

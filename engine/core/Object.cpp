@@ -133,21 +133,25 @@ Object* Object::FindDeep(const std::string& n) const {
 void Object::Attach(std::unique_ptr<Component> c, bool awake) {
     Component* raw = c.get();
     raw->object_ = this;
-    raw->ticks_ = raw->Ticks();
-    raw->hears_ = raw->HearsTriggers();
-    if (raw->hears_) ++hearers_;
     raw->type_ = types::IdOf(typeid(*raw));
-    raw->order_ = scene_->nextOrder_++;
     components_.push_back(std::move(c));
-    scene_->Touch();
-    scene_->Register(raw);
-    if (raw->ticks_) scene_->AddTicker(this);
+    Join(raw);
     // The creation hook of a template's component waits until the template is copied.
     if (!template_ && awake) {
         Ref<Component> guard(raw);
         raw->Awake();
         if (guard) raw->SyncHooks();
     }
+}
+
+void Object::Join(Component* c) {
+    c->ticks_ = c->Ticks();
+    c->hears_ = c->HearsTriggers();
+    if (c->hears_) ++hearers_;
+    c->order_ = scene_->nextOrder_++;
+    scene_->Touch();
+    scene_->Register(c);
+    if (c->ticks_) scene_->AddTicker(this);
 }
 
 // ---- Transform
@@ -209,19 +213,16 @@ uint64_t Transform::linearStamp() const {
 }
 
 const Affine& Transform::Local() const {
-    if (made_ && localFor_ == moved_) return local_;
-    const uint32_t x = Bits(position_.x), y = Bits(position_.y), r = Bits(rotation_), sx = Bits(scale_.x), sy = Bits(scale_.y);
-    const bool turned = !made_ || r != pose_[2] || sx != pose_[3] || sy != pose_[4];
-    if (turned) {
+    if (localFor_ == moved_) return local_;
+    if (localTurnedFor_ != turned_) {
         local_ = Affine::Make({position_.x, position_.y}, rotation_, scale_);
     } else {
         // Only moved: the same matrix as made afresh, without the sine and cosine.
         local_.tx = position_.x;
         local_.ty = position_.y;
     }
-    pose_[0] = x, pose_[1] = y, pose_[2] = r, pose_[3] = sx, pose_[4] = sy;
-    made_ = true;
     localFor_ = moved_;
+    localTurnedFor_ = turned_;
     return local_;
 }
 

@@ -73,10 +73,9 @@ private:
     Object* owner_ = nullptr;
     mutable Affine world_{};
     mutable uint64_t worldFor_ = 0;  // the world stamp world_ was made for (0: none)
-    mutable uint64_t localFor_ = 0;  // and the own stamp local_ was
+    mutable uint64_t localFor_ = 0;        // and the own stamps local_ was (0: never made)
+    mutable uint64_t localTurnedFor_ = 0;
     mutable Affine local_{};
-    mutable uint32_t pose_[5] = {};
-    mutable bool made_ = false;
     mutable bool angleMade_ = false;
     mutable bool inverseMade_ = false;
     mutable uint32_t angleOf_[4] = {};
@@ -156,6 +155,9 @@ private:
     friend class Transform;
     // Adds a component; its creation hook runs now unless `awake` is false (the copy runs it later).
     void Attach(std::unique_ptr<Component> c, bool awake = true);
+    // A component of this object takes its place in the scene: its hooks asked, its order, its
+    // type's list, the frame's visits. For a new component and a kept one made again alike.
+    void Join(Component* c);
     void SyncHooksDown();
 
     Scene* scene_;

@@ -231,7 +231,6 @@ Object& Scene::Revive(std::unique_ptr<Object> node, const std::string& name, Obj
     o.children_.clear();
     o.from_ = nullptr;
     o.retireTo_ = nullptr;
-    o.transform.made_ = false;
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -247,13 +246,7 @@ void Scene::Renew(Object& dst, Component& c, const Component& original) {
     NewLife(*c.life_);
     c.started_ = false;
     c.hooked_ = false;
-    c.ticks_ = c.Ticks();
-    c.hears_ = c.HearsTriggers();
-    if (c.hears_) ++dst.hearers_;
-    c.order_ = nextOrder_++;
-    Touch();
-    Register(&c);
-    if (c.ticks_) AddTicker(&dst);
+    dst.Join(&c);
 }
 
 }  // namespace engine

@@ -154,11 +154,6 @@ bool MediaCache::Has(const std::string& name, uint64_t key) const {
     return ok;
 }
 
-bool MediaCache::Write(const std::string& name, uint64_t key, const std::vector<uint8_t>& payload) const {
-    Writer w(*this, name, key);
-    return w.Begin(payload.size()) && w.Put(payload.data(), payload.size()) && w.Commit();
-}
-
 MediaCache::Writer::Writer(const MediaCache& cache, std::string name, uint64_t key) : key_(key) {
     if (!cache.usable_) {
         failed_ = true;

@@ -59,8 +59,6 @@ public:
     bool ReadInto(const std::string& name, uint64_t key, const std::function<uint8_t*(size_t size)>& place) const;
     // Whether a file of the right format, key and size is there (its bytes are checked when read).
     bool Has(const std::string& name, uint64_t key) const;
-    // False when it can't be written; a previous good file is then left as it was.
-    bool Write(const std::string& name, uint64_t key, const std::vector<uint8_t>& payload) const;
 
     // A cache file written in pieces, so a big item never sits whole in memory: under a temporary
     // name until `Commit`, which checks that exactly the promised bytes came; dropped otherwise.

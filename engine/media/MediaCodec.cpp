@@ -7,60 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    uint8_t b[4];
-    std::memcpy(b, &v, 4);
-    out.insert(out.end(), b, b + 4);
-}
-
-uint32_t Get32(const std::vector<uint8_t>& in, size_t at) {
-    uint32_t v;
-    std::memcpy(&v, in.data() + at, 4);
-    return v;
-}
-
-}  // namespace
-
-void Encode(const Image& img, std::vector<uint8_t>& out) {
-    out.clear();
-    out.reserve(8 + img.pixels.size() * 4);
-    Put32(out, uint32_t(img.width));
-    Put32(out, uint32_t(img.height));
-    const auto* p = reinterpret_cast<const uint8_t*>(img.pixels.data());
-    out.insert(out.end(), p, p + img.pixels.size() * 4);
-}
-
-bool Decode(const std::vector<uint8_t>& in, Image& img) {
-    if (in.size() < 8) return false;
-    uint32_t w = Get32(in, 0), h = Get32(in, 4);
-    if (w > 16384 || h > 16384 || in.size() != 8 + size_t(w) * size_t(h) * 4) return false;
-    img.width = int(w);
-    img.height = int(h);
-    img.pixels.resize(size_t(w) * size_t(h));
-    std::memcpy(img.pixels.data(), in.data() + 8, img.pixels.size() * 4);
-    return true;
-}
-
-void Encode(const Pcm& pcm, std::vector<uint8_t>& out) {
-    out.clear();
-    out.reserve(4 + pcm.samples.size() * 2);
-    Put32(out, uint32_t(pcm.sampleRate));
-    const auto* p = reinterpret_cast<const uint8_t*>(pcm.samples.data());
-    out.insert(out.end(), p, p + pcm.samples.size() * 2);
-}
-
-bool Decode(const std::vector<uint8_t>& in, Pcm& pcm) {
-    if (in.size() < 4 || (in.size() - 4) % 2 != 0) return false;
-    uint32_t rate = Get32(in, 0);
-    if (rate == 0 || rate > 384000) return false;
-    pcm.sampleRate = int(rate);
-    pcm.samples.resize((in.size() - 4) / 2);
-    std::memcpy(pcm.samples.data(), in.data() + 4, pcm.samples.size() * 2);
-    return true;
-}
-
 // Both payloads are a small prefix and the elements: read whole into the elements' own vector,
 // one spare element's worth in front, then the elements moved down over the prefix.
 template <class Element, class Check>
@@ -103,23 +49,6 @@ bool Load(const MediaCache& cache, const std::string& name, uint64_t key, Pcm& p
     });
 }
 
-namespace {
-bool Save(const MediaCache& cache, const std::string& name, uint64_t key, const void* head, size_t headBytes, const void* data, size_t bytes) {
-    MediaCache::Writer w(cache, name, key);
-    return w.Begin(headBytes + bytes) && w.Put(head, headBytes) && w.Put(data, bytes) && w.Commit();
-}
-}  // namespace
-
-bool Store(const MediaCache& cache, const std::string& name, uint64_t key, const Image& img) {
-    uint32_t head[2] = {uint32_t(img.width), uint32_t(img.height)};
-    return Save(cache, name, key, head, sizeof head, img.pixels.data(), img.pixels.size() * 4);
-}
-
-bool Store(const MediaCache& cache, const std::string& name, uint64_t key, const Pcm& pcm) {
-    uint32_t head = uint32_t(pcm.sampleRate);
-    return Save(cache, name, key, &head, sizeof head, pcm.samples.data(), pcm.samples.size() * 2);
-}
-
 bool BeginImage(MediaSink& sink, int width, int height) {
     uint32_t head[2] = {uint32_t(width), uint32_t(height)};
     return sink.Begin(sizeof head + size_t(width) * size_t(height) * 4) && sink.Put(head, sizeof head);
@@ -128,6 +57,16 @@ bool BeginImage(MediaSink& sink, int width, int height) {
 bool BeginPcm(MediaSink& sink, int sampleRate, size_t samples) {
     uint32_t head = uint32_t(sampleRate);
     return sink.Begin(sizeof head + samples * 2) && sink.Put(&head, sizeof head);
+}
+
+bool Store(const MediaCache& cache, const std::string& name, uint64_t key, const Image& img) {
+    MediaCache::Writer w(cache, name, key);
+    return BeginImage(w, img.width, img.height) && w.Put(img.pixels.data(), Bytes(img)) && w.Commit();
+}
+
+bool Store(const MediaCache& cache, const std::string& name, uint64_t key, const Pcm& pcm) {
+    MediaCache::Writer w(cache, name, key);
+    return BeginPcm(w, pcm.sampleRate, pcm.samples.size()) && w.Put(pcm.samples.data(), Bytes(pcm)) && w.Commit();
 }
 
 void BleedRow(const uint32_t* above, const uint32_t* row, const uint32_t* below, int width, uint32_t* out) {

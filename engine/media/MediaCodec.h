@@ -9,11 +9,6 @@
 
 namespace engine {
 
-void Encode(const Image& img, std::vector<uint8_t>& out);
-bool Decode(const std::vector<uint8_t>& in, Image& img);  // false on a payload of the wrong shape
-void Encode(const Pcm& pcm, std::vector<uint8_t>& out);
-bool Decode(const std::vector<uint8_t>& in, Pcm& pcm);
-
 // A cached item read straight into its own memory (no second copy of the payload); false when the
 // file is missing, damaged or of the wrong shape.
 class MediaCache;

@@ -81,10 +81,9 @@ void InsertInOrder(std::vector<T*>& list, T* c) {
 void PoseChain::Read(const Object& o) {
     world = o.transform.worldStamp();
     linear = o.transform.linearStamp();
-    kept = true;
 }
 
-bool PoseChain::Matches(const Object& o) const { return kept && world == o.transform.worldStamp(); }
+bool PoseChain::Matches(const Object& o) const { return world != 0 && world == o.transform.worldStamp(); }
 
 // ---- Rigidbody2D
 

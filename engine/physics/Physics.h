@@ -22,15 +22,14 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // The stamps of an object's transform as last read: while they read the same, so does its world
 // matrix, and whatever was worked out from it still holds.
 struct PoseChain {
-    uint64_t world = 0;
+    uint64_t world = 0;  // 0: nothing read (every stamp is 1 or more)
     uint64_t linear = 0;
-    bool kept = false;
     void Read(const Object& o);
-    void Forget() { kept = false; }
+    void Forget() { world = linear = 0; }
     // Whether nothing in the object's pose or its parents' changed since it was read.
     bool Matches(const Object& o) const;
     // The same turns, scales and parents all the way up, whatever the positions: the same linear part.
-    bool SameLinear(const PoseChain& o) const { return kept && o.kept && linear == o.linear; }
+    bool SameLinear(const PoseChain& o) const { return world != 0 && o.world != 0 && linear == o.linear; }
 };
 
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
@@ -153,8 +152,8 @@ private:
         float lastRot = 0;
         uint64_t serial = 0;
         bool registered = false;
-        // The local poses of the object and its parents when its fixture was last placed: while they
-        // read the same, so does its world pose, and placing it again would change nothing.
+        // Its object's pose stamps when its fixture was last placed: while they read the same, so
+        // does its world pose, and placing it again would change nothing.
         PoseChain chain;
         // Its place in the world's trigger broad phase and the box it was last given there.
         int proxy = -1;
